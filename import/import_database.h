@@ -20,13 +20,16 @@ public:
 enum class ImportOutcome { Imported, Replaced, Skipped };
 
 // The database that receives applications, through Qt SQL: an SQLite file for a path, a
-// PostgreSQL server for "postgresql://user[:password]@host[:port]/database" (a password
-// may also come from PGPASSWORD). Table and column names come from the schema only and
-// are quoted by the driver; every value is a bound parameter. One object per thread.
+// PostgreSQL server for a "postgresql://" URI as psql takes it (pg_target.h). Table and
+// column names come from the schema only and are quoted by the driver; every value is a
+// bound parameter. One object per thread; any number of importers, in threads or processes,
+// may write to one database at once: an application (its checksum) is stored once.
 class ImportDatabase {
 public:
-    // Opens the target and brings its layout to the schema: missing tables and columns
-    // are created, and import_log with them. Throws ImportError when the target cannot
+    // Opens the target and brings its layout to the schema under a lock: missing tables
+    // and columns are created, and import_log with them, and the finance views
+    // "wnioski_finansowanie" and "wnioski_profil_wydatkow" (per application and year:
+    // ogolem, ue, krajowe_publiczne, prywatne). Throws ImportError when the target cannot
     // be opened or a present column has a kind the schema cannot store in it.
     ImportDatabase(const QString& target, const ImportSchema& schema);
     ~ImportDatabase();
@@ -38,8 +41,8 @@ public:
 
     // Writes the application and its import_log row in one transaction: a failure rolls
     // everything of it back (ImportError with the database's reason). An application
-    // whose checksum is already there is skipped, or with replace its rows are deleted
-    // in the same transaction first.
+    // whose checksum is already there, or arrives meanwhile from another importer, is
+    // skipped, or with replace its rows are deleted in the same transaction first.
     ImportOutcome write(const ImportedApplication& app, bool replace);
 
     // The database's engine name, for messages: "SQLite" or "PostgreSQL".
@@ -47,6 +50,13 @@ public:
 
 private:
     void open(const QString& target);
+    void prepareLayout();
+    void prepareViews();
+    // A transaction that holds the write lock (SQLite) and, on PostgreSQL, the lock the
+    // statement takes until it ends.
+    void begin(const QString& lockStatement, const QVariantList& values = {});
+    void commit();
+    void rollback();
     void prepareTable(const QString& name, const QList<std::pair<QString, QString>>& keyColumns,
                       const QList<ImportColumn>& columns);
     QString sqlType(ColumnKind kind) const;
@@ -58,6 +68,7 @@ private:
 
     const ImportSchema& schema_;
     QString connection_;
+    QString shown_; // the target for messages, without a password
     QSqlDatabase db_;
     bool postgres_ = false;
     QHash<int, QSqlQuery> inserts_; // prepared once per table

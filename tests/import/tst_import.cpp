@@ -1,5 +1,10 @@
 // topaz_q import end to end: the sample application into a real SQLite file and into a
-// throwaway PostgreSQL cluster, read back through Qt SQL.
+// throwaway PostgreSQL cluster, read back through Qt SQL; importers running at once; the
+// connection forms of PostgreSQL; the queries the README shows.
+#include "file/application_file.h"
+#include "import/pg_target.h"
+#include "model/dm_main.h"
+#include "platform/ui/headlessui.h"
 #include "platform/xmldom/xmldocument.h"
 #include "tests/test_support.h"
 
@@ -8,12 +13,16 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -82,6 +91,28 @@ public:
         if (!q.exec(sql) || !q.next()) return QVariant();
         return q.value(0);
     }
+    // The first column of every row, one line each.
+    QString column(const QString& sql) {
+        QSqlQuery q(db_);
+        QStringList out;
+        if (!q.exec(sql)) return q.lastError().text();
+        while (q.next())
+            out << q.value(0).toString();
+        return out.join(QLatin1Char('\n'));
+    }
+    // Every row, its values joined by "|", one line each.
+    QString rows(const QString& sql) {
+        QSqlQuery q(db_);
+        QStringList out;
+        if (!q.exec(sql)) return q.lastError().text();
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            out << values.join(QLatin1Char('|'));
+        }
+        return out.join(QLatin1Char('\n'));
+    }
     int count(const QString& table) {
         return value("SELECT COUNT(*) FROM \"" + table + '"').toInt();
     }
@@ -122,6 +153,122 @@ int freePort() {
     return port;
 }
 
+// A throwaway cluster on a free port of 127.0.0.1 and a socket in its own folder, run by an
+// unprivileged user: the socket trusts everyone, TCP asks "postgres" for the password
+// "tajne". Started by the first test that needs it, stopped with the test object.
+class PgCluster {
+public:
+    ~PgCluster() {
+        if (started_)
+            pg(QStringLiteral("pg_ctl"),
+               {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("fast"),
+                QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+    // Empty when the cluster runs, else why it cannot.
+    QString start() {
+        if (started_ || !failure_.isEmpty()) return failure_;
+        failure_ = startOnce();
+        started_ = failure_.isEmpty();
+        return failure_;
+    }
+    int port = 0;
+    QString socketFolder() const { return dir_.path(); }
+
+private:
+    QString data() const { return dir_.filePath(QStringLiteral("data")); }
+    bool pg(const QString& tool, const QStringList& args) {
+        // As root the server must run as someone else.
+        const QStringList command =
+            (::geteuid() == 0 ? QStringList{QStringLiteral("runuser"), QStringLiteral("-u"),
+                                            QStringLiteral("nobody"), QStringLiteral("--")}
+                              : QStringList{}) +
+            QStringList{binDir_ + QLatin1Char('/') + tool} + args;
+        QProcess p;
+        p.start(command.first(), command.mid(1));
+        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit &&
+                        p.exitCode() == 0;
+        if (!ok) qWarning("%s: %s", qPrintable(tool), p.readAllStandardError().constData());
+        return ok;
+    }
+    QString startOnce() {
+        const QStringList versions =
+            QDir(QStringLiteral("/usr/lib/postgresql"))
+                .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+        for (const QString& v : versions)
+            if (QFile::exists(QStringLiteral("/usr/lib/postgresql/%1/bin/initdb").arg(v))) {
+                binDir_ = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(v);
+                break;
+            }
+        if (binDir_.isEmpty())
+            return QStringLiteral("PostgreSQL (initdb, pg_ctl) is not installed");
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            return QStringLiteral("the Qt SQL driver QPSQL is not installed");
+        if (!dir_.isValid()) return QStringLiteral("no temporary folder");
+        QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7777));
+        const QString pwfile = dir_.filePath(QStringLiteral("pw"));
+        TestSupport::writeAll(pwfile, "tajne\n");
+        QFile::setPermissions(pwfile, QFileDevice::Permissions(0x6666));
+        port = freePort();
+        if (!pg(QStringLiteral("initdb"),
+                {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                 QStringLiteral("--pwfile=") + pwfile, QStringLiteral("--auth-local=trust"),
+                 QStringLiteral("--auth-host=scram-sha-256"), QStringLiteral("-E"),
+                 QStringLiteral("UTF8")}))
+            return QStringLiteral("initdb failed");
+        const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -F")
+                                    .arg(port)
+                                    .arg(dir_.path());
+        if (!pg(QStringLiteral("pg_ctl"),
+                {QStringLiteral("-D"), data(), QStringLiteral("-o"), options, QStringLiteral("-l"),
+                 dir_.filePath(QStringLiteral("log")), QStringLiteral("-w"),
+                 QStringLiteral("start")}))
+            return QStringLiteral("pg_ctl start failed");
+        return {};
+    }
+
+    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/topaz_pg_XXXXXX")};
+    QString binDir_;
+    bool started_ = false;
+    QString failure_;
+};
+
+// What each query of the README gives on the sample (regular expressions, rows joined by
+// "|", one line each).
+const QString kSampleTitle =
+    QStringLiteral("Przebudowa drogi krajowej nr 30 na odcinku Nowogrodziec – Zebrzydowa");
+const QStringList kReadmeFigures{
+    QStringLiteral("1\\|") + kSampleTitle + QStringLiteral("\\|2005-01-01"),
+    kSampleTitle + QStringLiteral("\\|2005\\|800000\\|600000\\|200000\\|0\n") + kSampleTitle +
+        QStringLiteral("\\|2006\\|800000\\|600000\\|200000\\|0"),
+    QStringLiteral("2005\\|800000\\|600000\\|200000\\|0\n2006\\|800000\\|600000\\|200000\\|0"),
+    QStringLiteral(".*/wniosek-przyklad\\.xml\\|ac53-273f-eec6-6d35\\|zaimportowany\\|"
+                   "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ")};
+
+// Copies of the sample, each with its own title and so its own checksum, saved as the editor
+// saves them.
+QStringList writeCopies(const QString& folder, int count) {
+    HeadlessUi ui;
+    DataModuleOptions options;
+    options.folderSources = {[] { return QStringLiteral(TOPAZ_EXAMPLES); },
+                             [] { return QString(); }, [] { return QString(); }};
+    auto dm = TdmDataSets::create(ui, options);
+    dm->SprawdzSlownik();
+    ApplicationFile file(*dm, ui, HostSettings::ReadHostSettings(*options.folderSources));
+    file.OpenApplicationFile(kSample);
+    QStringList paths;
+    if (file.LoadFailed) return paths;
+    DataSet& w = dm->table("dsWniosek");
+    for (int i = 0; i < count; ++i) {
+        w.edit();
+        w.field("tytul_projektu").setValue(QStringLiteral("Wniosek %1").arg(i));
+        w.post();
+        const QString path = QDir(folder).filePath(QStringLiteral("w%1.xml").arg(i));
+        if (!file.saveAs(path)) return {};
+        paths << path;
+    }
+    return paths;
+}
+
 } // namespace
 
 class TestImport : public QObject {
@@ -143,8 +290,60 @@ private:
                                       QStringLiteral("QSQLITE"));
     }
 
+    Run topaz(const QStringList& args, const QStringList& env) {
+        QProcess p;
+        p.setProcessEnvironment(environment(env));
+        p.start(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
+                QStringList{QStringLiteral("import"), QStringLiteral("--bin"),
+                            QStringLiteral(TOPAZ_EXAMPLES)} +
+                    args);
+        Run r;
+        if (!p.waitForFinished(300000)) return r;
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+    // The system's environment without the PG* variables, plus the given ones.
+    QProcessEnvironment environment(const QStringList& env) {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const QString& key : e.keys())
+            if (key.startsWith(QLatin1String("PG"))) e.remove(key);
+        e.insert(QStringLiteral("ZELGR_REGISTRY"), path(QStringLiteral("registry.ini")));
+        for (const QString& pair : env)
+            e.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        return e;
+    }
+    void startCluster() {
+        const QString failure = cluster_.start();
+        if (!failure.isEmpty())
+            QSKIP(qPrintable(failure + QStringLiteral(": PostgreSQL is not tested")));
+    }
+    QString pgUrl(const QString& database) const {
+        return QStringLiteral("postgresql://postgres:tajne@127.0.0.1:%1/%2")
+            .arg(cluster_.port)
+            .arg(database);
+    }
+    std::unique_ptr<Peek> peekPg(const QString& database) {
+        return std::make_unique<Peek>(
+            [&](QSqlDatabase& db) {
+                db.setHostName(cluster_.socketFolder());
+                db.setPort(cluster_.port);
+                db.setDatabaseName(database);
+                db.setUserName(QStringLiteral("postgres"));
+            },
+            QStringLiteral("QPSQL"));
+    }
+
     QTemporaryDir work_;
     FileFacts facts_;
+    PgCluster cluster_;
+    QStringList copies_;
+    // The copies and the concurrent database in memory where it can be: the test is about
+    // locking, and the disk's flushes would make it wait minutes.
+    QTemporaryDir memory_{QDir(QStringLiteral("/dev/shm")).exists()
+                              ? QStringLiteral("/dev/shm/topaz_import_XXXXXX")
+                              : QDir::tempPath() + QStringLiteral("/topaz_import_XXXXXX")};
 
 private slots:
     void initTestCase() {
@@ -295,90 +494,311 @@ private slots:
         }
     }
 
-    // A throwaway cluster on a free port of 127.0.0.1, run by an unprivileged user.
     void sampleIntoPostgresql() {
-        const QStringList bins =
-            QDir(QStringLiteral("/usr/lib/postgresql"))
-                .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
-        QString binDir;
-        for (const QString& v : bins)
-            if (QFile::exists(QStringLiteral("/usr/lib/postgresql/%1/bin/initdb").arg(v))) {
-                binDir = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(v);
-                break;
-            }
-        if (binDir.isEmpty())
-            QSKIP("PostgreSQL (initdb, pg_ctl) is not installed: the PostgreSQL import is not "
-                  "tested");
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-            QSKIP("The Qt SQL driver QPSQL is not installed: the PostgreSQL import is not tested");
-        QTemporaryDir cluster(QDir::tempPath() + QStringLiteral("/topaz_pg_XXXXXX"));
-        QVERIFY(cluster.isValid());
-        QFile::setPermissions(cluster.path(), QFileDevice::Permissions(0x7777));
-        const QString data = cluster.filePath(QStringLiteral("data"));
-        const int port = freePort();
-        QVERIFY(port > 0);
-        // As root the server must run as someone else.
-        const QStringList asUser =
-            ::geteuid() == 0 ? QStringList{QStringLiteral("runuser"), QStringLiteral("-u"),
-                                           QStringLiteral("nobody"), QStringLiteral("--")}
-                             : QStringList{};
-        const auto pg = [&](const QString& tool, const QStringList& args) {
-            QProcess p;
-            const QStringList command =
-                asUser + QStringList{binDir + QLatin1Char('/') + tool} + args;
-            p.start(command.first(), command.mid(1));
-            const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit &&
-                            p.exitCode() == 0;
-            if (!ok) qWarning("%s: %s", qPrintable(tool), p.readAllStandardError().constData());
-            return ok;
-        };
-        QVERIFY(pg(QStringLiteral("initdb"),
-                   {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
-                    QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8")}));
-        const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -F")
-                                    .arg(port)
-                                    .arg(cluster.path());
-        QVERIFY(pg(QStringLiteral("pg_ctl"),
-                   {QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-l"),
-                    cluster.filePath(QStringLiteral("log")), QStringLiteral("-w"),
-                    QStringLiteral("start")}));
-        struct Stop {
-            std::function<void()> stop;
-            ~Stop() { stop(); }
-        } stop{[&] {
-            pg(QStringLiteral("pg_ctl"),
-               {QStringLiteral("-D"), data, QStringLiteral("-m"), QStringLiteral("fast"),
-                QStringLiteral("-w"), QStringLiteral("stop")});
-        }};
-
+        startCluster();
         const QString noFinance = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
         const QString procurement =
             QStringLiteral(TOPAZ_TEST_DATA "/applications/procurement-missing.xml");
-        const QString url = QStringLiteral("postgresql://postgres@127.0.0.1:%1/postgres").arg(port);
         const QString lite = sqlite(QStringLiteral("porownanie.sqlite"));
-        for (const QString& target : {url, lite}) {
+        for (const QString& target : {pgUrl(QStringLiteral("postgres")), lite}) {
             const Run r = topaz({QStringLiteral("--db"), target, QStringLiteral("-j"),
                                  QStringLiteral("2"), kSample, noFinance, procurement});
             QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
         }
         auto inLite = peekSqlite(lite);
-        Peek inPg(
-            [&](QSqlDatabase& db) {
-                db.setHostName(QStringLiteral("127.0.0.1"));
-                db.setPort(port);
-                db.setDatabaseName(QStringLiteral("postgres"));
-                db.setUserName(QStringLiteral("postgres"));
-            },
-            QStringLiteral("QPSQL"));
+        auto inPg = peekPg(QStringLiteral("postgres"));
         for (const QString& t : QStringList{"PLO_WNIOSKI", "PLO_WYDATKI_W_RAMACH_PROJEKTOW",
                                             "PLO_WARTOSCI_WCP", "import_log"} +
                                     kChildTables)
-            QCOMPARE(inPg.count(t), inLite->count(t));
+            QCOMPARE(inPg->count(t), inLite->count(t));
         QCOMPARE(
-            inPg.value("SELECT SUM(\"ZFP_KWOTA\") FROM \"PLO_ZRODLA_FINANSOWANIA_PROJ\"")
+            inPg->value("SELECT SUM(\"ZFP_KWOTA\") FROM \"PLO_ZRODLA_FINANSOWANIA_PROJ\"")
                 .toDouble(),
             inLite->value("SELECT SUM(ZFP_KWOTA) FROM PLO_ZRODLA_FINANSOWANIA_PROJ").toDouble());
-        QCOMPARE(inPg.orphans("PLO_WARTOSCI_WCP", "PLO_WSKAZNIKI_CELOW_PROJEKTOW"), 0);
+        QCOMPARE(inPg->orphans("PLO_WARTOSCI_WCP", "PLO_WSKAZNIKI_CELOW_PROJEKTOW"), 0);
+        const QString byYear = QStringLiteral(
+            "SELECT rok || ':' || ogolem || ':' || ue || ':' || krajowe_publiczne || "
+            "':' || prywatne FROM wnioski_finansowanie ORDER BY wniosek_id, rok");
+        QCOMPARE(inPg->column(byYear), inLite->column(byYear));
+    }
+
+    // Four importers at once over the same files, into a database none of them finds laid out:
+    // every application is stored once, every file is imported by one of them and skipped by
+    // the others, nobody fails.
+    void concurrentImportersStoreEachApplicationOnce_data() {
+        QTest::addColumn<bool>("postgres");
+        QTest::newRow("SQLite") << false;
+        QTest::newRow("PostgreSQL") << true;
+    }
+    void concurrentImportersStoreEachApplicationOnce() {
+        QFETCH(bool, postgres);
+        constexpr int kFiles = 200, kImporters = 4;
+        if (copies_.isEmpty()) {
+            copies_ = writeCopies(memory_.path(), kFiles);
+            QCOMPARE(copies_.size(), kFiles);
+        }
+        QString target = memory_.filePath(QStringLiteral("wspolbiezny.sqlite"));
+        if (postgres) {
+            startCluster();
+            QVERIFY(peekPg(QStringLiteral("postgres"))->exec("CREATE DATABASE wspolbiezny"));
+            target = pgUrl(QStringLiteral("wspolbiezny"));
+        }
+        std::vector<std::unique_ptr<QProcess>> importers;
+        for (int i = 0; i < kImporters; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(environment({}));
+            // Each starts at another file and goes round, so they meet on every file.
+            const QStringList files =
+                copies_.mid(i * kFiles / kImporters) + copies_.mid(0, i * kFiles / kImporters);
+            p->start(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
+                     QStringList{QStringLiteral("import"), QStringLiteral("--bin"),
+                                 QStringLiteral(TOPAZ_EXAMPLES), QStringLiteral("--db"), target,
+                                 QStringLiteral("-j"), QStringLiteral("2")} +
+                         files);
+            importers.push_back(std::move(p));
+        }
+        int imported = 0, skipped = 0;
+        for (auto& p : importers) {
+            QVERIFY(p->waitForFinished(600000));
+            const QString out = QString::fromUtf8(p->readAllStandardOutput());
+            const QString err = QString::fromUtf8(p->readAllStandardError());
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                     qPrintable(err.left(2000)));
+            imported += int(out.count(QStringLiteral(": zaimportowany")));
+            skipped += int(out.count(QStringLiteral(": pominięty")));
+        }
+        QCOMPARE(imported, kFiles);
+        QCOMPARE(skipped, kFiles * (kImporters - 1));
+        auto peek = postgres ? peekPg(QStringLiteral("wspolbiezny")) : peekSqlite(target);
+        QCOMPARE(peek->count("PLO_WNIOSKI"), kFiles);
+        QCOMPARE(peek->value("SELECT COUNT(DISTINCT checksum) FROM import_log").toInt(), kFiles);
+        QCOMPARE(peek->count("import_log"), kFiles);
+        QCOMPARE(peek->count("PLO_WARTOSCI_WCP"),
+                 kFiles * facts_.rows.value(QStringLiteral("PLO_WARTOSCI_WCP")));
+    }
+
+    // The URI forms psql takes, as the keyword parameters handed to the client library.
+    void pgUriForms_data() {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("parameters"); // or "!" and a piece of the error
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("database only") << "postgresql:///nabor2005"
+                                       << "dbname=nabor2005"
+                                       << "postgresql:///nabor2005";
+        QTest::newRow("nothing") << "postgresql://"
+                                 << ""
+                                 << "postgresql://";
+        QTest::newRow("socket folder as parameter")
+            << "postgresql:///nabor2005?host=/var/run/postgresql"
+            << "dbname=nabor2005 host=/var/run/postgresql"
+            << "postgresql:///nabor2005?host=/var/run/postgresql";
+        QTest::newRow("socket folder encoded as host")
+            << "postgresql://%2Fvar%2Frun%2Fpostgresql/nabor2005"
+            << "host=/var/run/postgresql dbname=nabor2005"
+            << "postgresql://%2Fvar%2Frun%2Fpostgresql/nabor2005";
+        QTest::newRow("user, password, host, port, sslmode")
+            << "postgres://wnioski:ta%40jne@db.example.org:6432/nabor2005?sslmode=require"
+            << "user=wnioski password=ta@jne host=db.example.org port=6432 dbname=nabor2005 "
+               "sslmode=require"
+            << "postgres://wnioski:***@db.example.org:6432/nabor2005?sslmode=require";
+        QTest::newRow("user without password, no database") << "postgresql://wnioski@localhost"
+                                                            << "user=wnioski host=localhost"
+                                                            << "postgresql://wnioski@localhost";
+        QTest::newRow("IPv6 and port") << "postgresql://[::1]:5433/db"
+                                       << "host=::1 port=5433 dbname=db"
+                                       << "postgresql://[::1]:5433/db";
+        QTest::newRow("two hosts") << "postgresql://a:5432,b:5433/db?target_session_attrs=any"
+                                   << "host=a,b port=5432,5433 dbname=db target_session_attrs=any"
+                                   << "postgresql://a:5432,b:5433/db?target_session_attrs=any";
+        QTest::newRow("parameters instead of authority")
+            << "postgresql:///db?user=u&password=p&port=5444&connect_timeout=5"
+            << "dbname=db user=u password=p port=5444 connect_timeout=5"
+            << "postgresql:///db?user=u&password=***&port=5444&connect_timeout=5";
+        QTest::newRow("JDBC ssl") << "postgresql://h/db?ssl=true"
+                                  << "host=h dbname=db sslmode=require"
+                                  << "postgresql://h/db?ssl=true";
+        QTest::newRow("bad port") << "postgresql://h:54x/db"
+                                  << "!port „54x”"
+                                  << "";
+        QTest::newRow("port out of range") << "postgresql://h/db?port=70000"
+                                           << "!port „70000”"
+                                           << "";
+        QTest::newRow("bad escape") << "postgresql://h/d%zzb"
+                                    << "!błędny znak %"
+                                    << "";
+        QTest::newRow("NUL escape") << "postgresql://h/d%00b"
+                                    << "!błędny znak %"
+                                    << "";
+        QTest::newRow("query without value") << "postgresql://h/db?sslmode"
+                                             << "!„sslmode”"
+                                             << "";
+        QTest::newRow("IPv6 unclosed") << "postgresql://[::1/db"
+                                       << "!„]”"
+                                       << "";
+    }
+    void pgUriForms() {
+        QFETCH(QString, uri);
+        QFETCH(QString, parameters);
+        QFETCH(QString, shown);
+        try {
+            const PgTarget t = parsePgTarget(uri);
+            QStringList got;
+            for (const auto& [k, v] : t.parameters)
+                got << k + QLatin1Char('=') + v;
+            QCOMPARE(got.join(QLatin1Char(' ')), parameters);
+            QCOMPARE(t.display, shown);
+        } catch (const std::runtime_error& e) {
+            const QString message = QString::fromUtf8(e.what());
+            QVERIFY2(parameters.startsWith(QLatin1Char('!')), qPrintable(message));
+            QVERIFY2(message.startsWith(QStringLiteral("Niepoprawny adres bazy PostgreSQL")) &&
+                         message.contains(parameters.mid(1)),
+                     qPrintable(message));
+        }
+    }
+
+    // Random URIs from the pieces the forms are made of: each is taken apart or refused with
+    // the Polish message, and a password never shows in what messages print.
+    void randomPgUrisNeverLeakThePassword() {
+        const QStringList pieces{"postgresql://",
+                                 "postgres://",
+                                 "u",
+                                 "ser",
+                                 ":",
+                                 "s3cret",
+                                 "@",
+                                 "host",
+                                 "[::1]",
+                                 "%2F",
+                                 "%zz",
+                                 "/",
+                                 "db",
+                                 "?",
+                                 "&",
+                                 "=",
+                                 "port",
+                                 "5432",
+                                 "x",
+                                 "sslmode",
+                                 "password",
+                                 ",",
+                                 "%40",
+                                 "]",
+                                 "["};
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        for (int i = 0; i < 5000; ++i) {
+            QString uri = pieces[random.bounded(2)];
+            for (int n = random.bounded(12); n > 0; --n)
+                uri += pieces[random.bounded(int(pieces.size()))];
+            try {
+                // What messages show reads back as the same target with the password hidden.
+                const PgTarget t = parsePgTarget(uri);
+                const PgTarget shown = parsePgTarget(t.display);
+                auto rest = [](PgTarget p) {
+                    p.parameters.removeIf([](const auto& kv) { return kv.first == "password"; });
+                    return p.parameters;
+                };
+                QVERIFY2(rest(t) == rest(shown) &&
+                             (t.value("password").isEmpty() || shown.value("password") == "***"),
+                         qPrintable(
+                             QStringLiteral("seed %1: %2 shows %3").arg(seed).arg(uri, t.display)));
+            } catch (const std::runtime_error& e) {
+                QVERIFY2(QString::fromUtf8(e.what()).startsWith(
+                             QStringLiteral("Niepoprawny adres bazy PostgreSQL")),
+                         qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(uri)));
+            }
+        }
+    }
+
+    // The forms against the running server: what the URI leaves out comes from the PG*
+    // variables and the password file, as psql takes it.
+    void pgConnectionFormsReachTheServer_data() {
+        // %P: the port, %S: the socket folder, %E: the same percent-encoded
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<QString>("error"); // empty: imported
+        QTest::newRow("socket folder as parameter")
+            << "postgresql:///formy?host=%S&port=%P&user=postgres" << QStringList{} << "";
+        QTest::newRow("socket folder encoded as host")
+            << "postgresql://postgres@%E:%P/formy" << QStringList{} << "";
+        QTest::newRow("no host: PGHOST, PGPORT, PGUSER")
+            << "postgresql:///formy" << QStringList{"PGHOST=%S", "PGPORT=%P", "PGUSER=postgres"}
+            << "";
+        QTest::newRow("nothing but PGDATABASE")
+            << "postgresql://"
+            << QStringList{"PGHOST=%S", "PGPORT=%P", "PGUSER=postgres", "PGDATABASE=formy"} << "";
+        QTest::newRow("TCP, password in the URI")
+            << "postgresql://postgres:tajne@127.0.0.1:%P/formy?sslmode=disable" << QStringList{}
+            << "";
+        QTest::newRow("TCP, PGPASSWORD")
+            << "postgresql://postgres@127.0.0.1:%P/formy" << QStringList{"PGPASSWORD=tajne"} << "";
+        QTest::newRow("TCP, password file") << "postgresql://postgres@127.0.0.1:%P/formy"
+                                            << QStringList{"PGPASSFILE=%S/pgpass"} << "";
+        QTest::newRow("TCP, wrong password") << "postgresql://postgres:zle@127.0.0.1:%P/formy"
+                                             << QStringList{} << "Nie można otworzyć bazy danych";
+        QTest::newRow("sslmode require on a server without TLS")
+            << "postgresql://postgres:tajne@127.0.0.1:%P/formy?sslmode=require" << QStringList{}
+            << "postgresql://postgres:***@127.0.0.1:";
+    }
+    void pgConnectionFormsReachTheServer() {
+        QFETCH(QString, uri);
+        QFETCH(QStringList, env);
+        QFETCH(QString, error);
+        startCluster();
+        if (!QFile::exists(cluster_.socketFolder() + QStringLiteral("/pgpass"))) {
+            QVERIFY(TestSupport::writeAll(
+                cluster_.socketFolder() + QStringLiteral("/pgpass"),
+                QStringLiteral("127.0.0.1:%1:*:postgres:tajne\n").arg(cluster_.port).toUtf8()));
+            QFile::setPermissions(cluster_.socketFolder() + QStringLiteral("/pgpass"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QVERIFY(peekPg(QStringLiteral("postgres"))->exec("CREATE DATABASE formy"));
+        }
+        const auto fill = [&](QString text) {
+            return text.replace(QLatin1String("%P"), QString::number(cluster_.port))
+                .replace(QLatin1String("%E"),
+                         QString::fromLatin1(QUrl::toPercentEncoding(cluster_.socketFolder())))
+                .replace(QLatin1String("%S"), cluster_.socketFolder());
+        };
+        QStringList filled;
+        for (const QString& e : env)
+            filled << fill(e);
+        const QString noFinance = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
+        const Run r = topaz(
+            {QStringLiteral("--db"), fill(uri), QStringLiteral("--replace"), noFinance}, filled);
+        if (error.isEmpty()) {
+            QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+            QCOMPARE(peekPg(QStringLiteral("formy"))->count("PLO_WNIOSKI"), 1);
+        } else {
+            QCOMPARE(r.exitCode, 2);
+            QVERIFY2(r.err.contains(fill(error)), qPrintable(r.err));
+            QVERIFY2(!r.err.contains(QStringLiteral("tajne")), qPrintable(r.err));
+        }
+    }
+
+    // Every query the README shows, run on the sample as imported, with the figures the sample
+    // holds (2005 and 2006: 800 000 each in all, 600 000 of it from the European fund).
+    void readmeQueriesGiveTheSampleFigures() {
+        QFile readme(QStringLiteral(TOPAZ_EXAMPLES "/../README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const QString section = text.section(QStringLiteral("## Importing applications"), 1)
+                                    .section(QStringLiteral("\n## "), 0, 0);
+        QStringList queries;
+        const QRegularExpression shown(QStringLiteral("sqlite3 [^\"]*\"([^\"]+)\""));
+        for (auto m = shown.globalMatch(section); m.hasNext();)
+            queries << m.next().captured(1).simplified();
+        const QString db = sqlite(QStringLiteral("readme.sqlite"));
+        QCOMPARE(topaz({QStringLiteral("--db"), db, kSample}).exitCode, 0);
+        auto peek = peekSqlite(db);
+        const QStringList expected = kReadmeFigures;
+        QCOMPARE(queries.size(), expected.size());
+        for (qsizetype i = 0; i < queries.size(); ++i) {
+            const QString got = peek->rows(queries[i]);
+            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(expected[i]))
+                         .match(got)
+                         .hasMatch(),
+                     qPrintable(queries[i] + QStringLiteral("\n gives: ") + got));
+        }
     }
 };
 
