@@ -130,15 +130,15 @@ private:
     QSqlDatabase db_;
 };
 
-const QStringList kChildTables{"PLO_UDZIELONE_POMOCE",
-                               "PLO_PRZEWIDYWANE_PRZYCHODY",
-                               "PLO_ZRODLA_FINANSOWANIA_PROJ",
-                               "PLO_UDZIALY_ZRODEL_FINANS",
-                               "PLO_ETAPY_REALIZACJI_PROJEKTOW",
-                               "PLO_LOKALIZACJE_PROJEKTOW",
-                               "PLO_INSTYTUCJE",
-                               "PLO_WSKAZNIKI_CELOW_PROJEKTOW",
-                               "PLO_ZAMOWIENIA_PUBLICZNE"};
+const QStringList kChildTables =
+    QStringLiteral("PLO_UDZIELONE_POMOCE PLO_PRZEWIDYWANE_PRZYCHODY PLO_ZRODLA_FINANSOWANIA_PROJ "
+                   "PLO_UDZIALY_ZRODEL_FINANS PLO_ETAPY_REALIZACJI_PROJEKTOW "
+                   "PLO_LOKALIZACJE_PROJEKTOW PLO_INSTYTUCJE PLO_WSKAZNIKI_CELOW_PROJEKTOW "
+                   "PLO_ZAMOWIENIA_PUBLICZNE")
+        .split(u' ');
+const QStringList kCountedTables =
+    QStringList{"PLO_WNIOSKI", "PLO_WYDATKI_W_RAMACH_PROJEKTOW", "PLO_WARTOSCI_WCP", "import_log"} +
+    kChildTables;
 
 int freePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -273,22 +273,13 @@ class TestImport : public QObject {
     Q_OBJECT
 
 private:
-    Run topaz(const QStringList& args) {
-        return TestSupport::runProgram(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
-                                       QStringList{QStringLiteral("import"),
-                                                   QStringLiteral("--bin"),
-                                                   QStringLiteral(TOPAZ_EXAMPLES)} +
-                                           args,
-                                       work_.filePath(QStringLiteral("registry.ini")), {}, 300000);
-    }
     QString path(const QString& name) const { return work_.filePath(name); }
-    QString sqlite(const QString& name) { return path(name); }
     std::unique_ptr<Peek> peekSqlite(const QString& file) {
         return std::make_unique<Peek>([&](QSqlDatabase& db) { db.setDatabaseName(file); },
                                       QStringLiteral("QSQLITE"));
     }
 
-    Run topaz(const QStringList& args, const QStringList& env) {
+    Run topaz(const QStringList& args, const QStringList& env = {}) {
         QProcess p;
         p.setProcessEnvironment(environment(env));
         p.start(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
@@ -353,7 +344,7 @@ private slots:
     }
 
     void sampleIntoSqlite() {
-        const QString db = sqlite(QStringLiteral("jeden.sqlite"));
+        const QString db = path(QStringLiteral("jeden.sqlite"));
         const Run r = topaz({QStringLiteral("--db"), db, kSample});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(QStringLiteral("zaimportowany (wiersze: 400)")),
@@ -385,7 +376,7 @@ private slots:
     }
 
     void againSkippedReplaceKeepsOneCopy() {
-        const QString db = sqlite(QStringLiteral("dwa.sqlite"));
+        const QString db = path(QStringLiteral("dwa.sqlite"));
         QCOMPARE(topaz({QStringLiteral("--db"), db, kSample}).exitCode, 0);
         const Run again = topaz({QStringLiteral("--db"), db, QStringLiteral("-j"),
                                  QStringLiteral("2"), kSample, kSample});
@@ -421,7 +412,7 @@ private slots:
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
         QFETCH(QString, reason);
-        const QString db = sqlite(QStringLiteral("odrzucone.sqlite"));
+        const QString db = path(QStringLiteral("odrzucone.sqlite"));
         if (!QFile::exists(db)) QCOMPARE(topaz({QStringLiteral("--db"), db, kSample}).exitCode, 0);
         QByteArray bytes = readAll(kSample);
         QVERIFY(bytes.contains(from));
@@ -439,12 +430,10 @@ private slots:
     // A database that refuses a row of a deep table half-way through the file: the whole file
     // is rolled back, the application imported before it stays.
     void failureMidFileLeavesNoRow() {
-        const QString db = sqlite(QStringLiteral("awaria.sqlite"));
+        const QString db = path(QStringLiteral("awaria.sqlite"));
         const QString other = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
         QCOMPARE(topaz({QStringLiteral("--db"), db, other}).exitCode, 0);
-        const QStringList tables = QStringList{"PLO_WNIOSKI", "PLO_WYDATKI_W_RAMACH_PROJEKTOW",
-                                               "PLO_WARTOSCI_WCP", "import_log"} +
-                                   kChildTables;
+        const QStringList tables = kCountedTables;
         QList<int> before;
         {
             auto peek = peekSqlite(db);
@@ -466,7 +455,7 @@ private slots:
     void presentTablesAreChecked() {
         for (const bool clash : {false, true}) {
             const QString db =
-                sqlite(clash ? QStringLiteral("typ.sqlite") : QStringLiteral("kolumna.sqlite"));
+                path(clash ? QStringLiteral("typ.sqlite") : QStringLiteral("kolumna.sqlite"));
             {
                 auto peek = peekSqlite(db);
                 QVERIFY(peek->exec(
@@ -497,7 +486,7 @@ private slots:
         const QString noFinance = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
         const QString procurement =
             QStringLiteral(TOPAZ_TEST_DATA "/applications/procurement-missing.xml");
-        const QString lite = sqlite(QStringLiteral("porownanie.sqlite"));
+        const QString lite = path(QStringLiteral("porownanie.sqlite"));
         for (const QString& target : {pgUrl(QStringLiteral("postgres")), lite}) {
             const Run r = topaz({QStringLiteral("--db"), target, QStringLiteral("-j"),
                                  QStringLiteral("2"), kSample, noFinance, procurement});
@@ -505,9 +494,7 @@ private slots:
         }
         auto inLite = peekSqlite(lite);
         auto inPg = peekPg(QStringLiteral("postgres"));
-        for (const QString& t : QStringList{"PLO_WNIOSKI", "PLO_WYDATKI_W_RAMACH_PROJEKTOW",
-                                            "PLO_WARTOSCI_WCP", "import_log"} +
-                                    kChildTables)
+        for (const QString& t : kCountedTables)
             QCOMPARE(inPg->count(t), inLite->count(t));
         QCOMPARE(
             inPg->value("SELECT SUM(\"ZFP_KWOTA\") FROM \"PLO_ZRODLA_FINANSOWANIA_PROJ\"")
@@ -580,59 +567,41 @@ private slots:
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("parameters"); // or "!" and a piece of the error
         QTest::addColumn<QString>("shown");
-        QTest::newRow("database only") << "postgresql:///nabor2005"
-                                       << "dbname=nabor2005"
-                                       << "postgresql:///nabor2005";
-        QTest::newRow("nothing") << "postgresql://"
-                                 << ""
-                                 << "postgresql://";
-        QTest::newRow("socket folder as parameter")
-            << "postgresql:///nabor2005?host=/var/run/postgresql"
-            << "dbname=nabor2005 host=/var/run/postgresql"
-            << "postgresql:///nabor2005?host=/var/run/postgresql";
-        QTest::newRow("socket folder encoded as host")
-            << "postgresql://%2Fvar%2Frun%2Fpostgresql/nabor2005"
-            << "host=/var/run/postgresql dbname=nabor2005"
-            << "postgresql://%2Fvar%2Frun%2Fpostgresql/nabor2005";
-        QTest::newRow("user, password, host, port, sslmode")
-            << "postgres://wnioski:ta%40jne@db.example.org:6432/nabor2005?sslmode=require"
-            << "user=wnioski password=ta@jne host=db.example.org port=6432 dbname=nabor2005 "
-               "sslmode=require"
-            << "postgres://wnioski:***@db.example.org:6432/nabor2005?sslmode=require";
-        QTest::newRow("user without password, no database") << "postgresql://wnioski@localhost"
-                                                            << "user=wnioski host=localhost"
-                                                            << "postgresql://wnioski@localhost";
-        QTest::newRow("IPv6 and port") << "postgresql://[::1]:5433/db"
-                                       << "host=::1 port=5433 dbname=db"
-                                       << "postgresql://[::1]:5433/db";
-        QTest::newRow("two hosts") << "postgresql://a:5432,b:5433/db?target_session_attrs=any"
-                                   << "host=a,b port=5432,5433 dbname=db target_session_attrs=any"
-                                   << "postgresql://a:5432,b:5433/db?target_session_attrs=any";
-        QTest::newRow("parameters instead of authority")
-            << "postgresql:///db?user=u&password=p&port=5444&connect_timeout=5"
-            << "dbname=db user=u password=p port=5444 connect_timeout=5"
-            << "postgresql:///db?user=u&password=***&port=5444&connect_timeout=5";
-        QTest::newRow("JDBC ssl") << "postgresql://h/db?ssl=true"
-                                  << "host=h dbname=db sslmode=require"
-                                  << "postgresql://h/db?ssl=true";
-        QTest::newRow("bad port") << "postgresql://h:54x/db"
-                                  << "!port „54x”"
-                                  << "";
-        QTest::newRow("port out of range") << "postgresql://h/db?port=70000"
-                                           << "!port „70000”"
-                                           << "";
-        QTest::newRow("bad escape") << "postgresql://h/d%zzb"
-                                    << "!błędny znak %"
-                                    << "";
-        QTest::newRow("NUL escape") << "postgresql://h/d%00b"
-                                    << "!błędny znak %"
-                                    << "";
-        QTest::newRow("query without value") << "postgresql://h/db?sslmode"
-                                             << "!„sslmode”"
-                                             << "";
-        QTest::newRow("IPv6 unclosed") << "postgresql://[::1/db"
-                                       << "!„]”"
-                                       << "";
+        // shown: the URI itself when not given; errors ("!") show nothing
+        auto row = [](const char* name, const char* uri, const char* parameters,
+                      const char* shown = nullptr) {
+            QTest::newRow(name) << uri << parameters
+                                << (shown                ? shown
+                                    : *parameters == '!' ? ""
+                                                         : uri);
+        };
+        row("database only", "postgresql:///nabor2005", "dbname=nabor2005");
+        row("nothing", "postgresql://", "");
+        row("socket folder as parameter", "postgresql:///nabor2005?host=/var/run/postgresql",
+            "dbname=nabor2005 host=/var/run/postgresql");
+        row("socket folder encoded as host", "postgresql://%2Fvar%2Frun%2Fpostgresql/nabor2005",
+            "host=/var/run/postgresql dbname=nabor2005");
+        row("user, password, host, port, sslmode",
+            "postgres://wnioski:ta%40jne@db.example.org:6432/nabor2005?sslmode=require",
+            "user=wnioski password=ta@jne host=db.example.org port=6432 dbname=nabor2005 "
+            "sslmode=require",
+            "postgres://wnioski:***@db.example.org:6432/nabor2005?sslmode=require");
+        row("user without password, no database", "postgresql://wnioski@localhost",
+            "user=wnioski host=localhost");
+        row("IPv6 and port", "postgresql://[::1]:5433/db", "host=::1 port=5433 dbname=db");
+        row("two hosts", "postgresql://a:5432,b:5433/db?target_session_attrs=any",
+            "host=a,b port=5432,5433 dbname=db target_session_attrs=any");
+        row("parameters instead of authority",
+            "postgresql:///db?user=u&password=p&port=5444&connect_timeout=5",
+            "dbname=db user=u password=p port=5444 connect_timeout=5",
+            "postgresql:///db?user=u&password=***&port=5444&connect_timeout=5");
+        row("JDBC ssl", "postgresql://h/db?ssl=true", "host=h dbname=db sslmode=require");
+        row("bad port", "postgresql://h:54x/db", "!port „54x”");
+        row("port out of range", "postgresql://h/db?port=70000", "!port „70000”");
+        row("bad escape", "postgresql://h/d%zzb", "!błędny znak %");
+        row("NUL escape", "postgresql://h/d%00b", "!błędny znak %");
+        row("query without value", "postgresql://h/db?sslmode", "!„sslmode”");
+        row("IPv6 unclosed", "postgresql://[::1/db", "!„]”");
     }
     void pgUriForms() {
         QFETCH(QString, uri);
@@ -657,31 +626,10 @@ private slots:
     // Random URIs from the pieces the forms are made of: each is taken apart or refused with
     // the Polish message, and a password never shows in what messages print.
     void randomPgUrisNeverLeakThePassword() {
-        const QStringList pieces{"postgresql://",
-                                 "postgres://",
-                                 "u",
-                                 "ser",
-                                 ":",
-                                 "s3cret",
-                                 "@",
-                                 "host",
-                                 "[::1]",
-                                 "%2F",
-                                 "%zz",
-                                 "/",
-                                 "db",
-                                 "?",
-                                 "&",
-                                 "=",
-                                 "port",
-                                 "5432",
-                                 "x",
-                                 "sslmode",
-                                 "password",
-                                 ",",
-                                 "%40",
-                                 "]",
-                                 "["};
+        const QStringList pieces =
+            QStringLiteral("postgresql:// postgres:// u ser : s3cret @ host [::1] %2F %zz / db ? & "
+                           "= port 5432 x sslmode password , %40 ] [")
+                .split(u' ');
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         for (int i = 0; i < 5000; ++i) {
@@ -785,7 +733,7 @@ private slots:
         const QRegularExpression shown(QStringLiteral("sqlite3 [^\"]*\"([^\"]+)\""));
         for (auto m = shown.globalMatch(section); m.hasNext();)
             queries << m.next().captured(1).simplified();
-        const QString db = sqlite(QStringLiteral("readme.sqlite"));
+        const QString db = path(QStringLiteral("readme.sqlite"));
         QCOMPARE(topaz({QStringLiteral("--db"), db, kSample}).exitCode, 0);
         auto peek = peekSqlite(db);
         const QStringList expected = kReadmeFigures;
