@@ -31,6 +31,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using TestSupport::readAll;
 using TestSupport::Run;
 
@@ -52,10 +54,9 @@ struct FileFacts {
             for (const XmlElement child : w.childElements()) {
                 if (child.nameIs("TABELA")) walk(child);
                 const QString column = child.attribute("nazwa");
-                if (column == QLatin1String("WNI_TYTUL_PROJEKTU")) title = child.text();
-                if (column == QLatin1String("ZFP_KWOTA"))
-                    sourceAmounts +=
-                        child.text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                if (column == u"WNI_TYTUL_PROJEKTU"_s) title = child.text();
+                if (column == u"ZFP_KWOTA"_s)
+                    sourceAmounts += child.text().replace(u',', u'.').toDouble();
             }
         }
     }
@@ -92,15 +93,6 @@ public:
         if (!q.exec(sql) || !q.next()) return QVariant();
         return q.value(0);
     }
-    // The first column of every row, one line each.
-    QString column(const QString& sql) {
-        QSqlQuery q(db_);
-        QStringList out;
-        if (!q.exec(sql)) return q.lastError().text();
-        while (q.next())
-            out << q.value(0).toString();
-        return out.join(QLatin1Char('\n'));
-    }
     // Every row, its values joined by "|", one line each.
     QString rows(const QString& sql) {
         QSqlQuery q(db_);
@@ -110,9 +102,9 @@ public:
             QStringList values;
             for (int i = 0; i < q.record().count(); ++i)
                 values << q.value(i).toString();
-            out << values.join(QLatin1Char('|'));
+            out << values.join(u'|');
         }
-        return out.join(QLatin1Char('\n'));
+        return out.join(u'\n');
     }
     int count(const QString& table) {
         return value("SELECT COUNT(*) FROM \"" + table + '"').toInt();
@@ -126,7 +118,7 @@ public:
     }
 
 private:
-    QString name_ = QStringLiteral("peek_%1").arg(quintptr(this));
+    QString name_ = u"peek_%1"_s.arg(quintptr(this));
     QSqlDatabase db_;
 };
 
@@ -160,10 +152,7 @@ int freePort() {
 class PgCluster {
 public:
     ~PgCluster() {
-        if (started_)
-            pg(QStringLiteral("pg_ctl"),
-               {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("fast"),
-                QStringLiteral("-w"), QStringLiteral("stop")});
+        if (started_) pg(u"pg_ctl"_s, {u"-D"_s, data(), u"-m"_s, u"fast"_s, u"-w"_s, u"stop"_s});
     }
     // Empty when the cluster runs, else why it cannot.
     QString start() {
@@ -176,14 +165,13 @@ public:
     QString socketFolder() const { return dir_.path(); }
 
 private:
-    QString data() const { return dir_.filePath(QStringLiteral("data")); }
+    QString data() const { return dir_.filePath(u"data"_s); }
     bool pg(const QString& tool, const QStringList& args) {
         // As root the server must run as someone else.
         const QStringList command =
-            (::geteuid() == 0 ? QStringList{QStringLiteral("runuser"), QStringLiteral("-u"),
-                                            QStringLiteral("nobody"), QStringLiteral("--")}
+            (::geteuid() == 0 ? QStringList{u"runuser"_s, u"-u"_s, u"nobody"_s, u"--"_s}
                               : QStringList{}) +
-            QStringList{binDir_ + QLatin1Char('/') + tool} + args;
+            QStringList{binDir_ + u'/' + tool} + args;
         QProcess p;
         p.start(command.first(), command.mid(1));
         const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit &&
@@ -193,41 +181,35 @@ private:
     }
     QString startOnce() {
         const QStringList versions =
-            QDir(QStringLiteral("/usr/lib/postgresql"))
+            QDir(u"/usr/lib/postgresql"_s)
                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
         for (const QString& v : versions)
-            if (QFile::exists(QStringLiteral("/usr/lib/postgresql/%1/bin/initdb").arg(v))) {
-                binDir_ = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(v);
+            if (QFile::exists(u"/usr/lib/postgresql/%1/bin/initdb"_s.arg(v))) {
+                binDir_ = u"/usr/lib/postgresql/%1/bin"_s.arg(v);
                 break;
             }
-        if (binDir_.isEmpty())
-            return QStringLiteral("PostgreSQL (initdb, pg_ctl) is not installed");
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-            return QStringLiteral("the Qt SQL driver QPSQL is not installed");
-        if (!dir_.isValid()) return QStringLiteral("no temporary folder");
+        if (binDir_.isEmpty()) return u"PostgreSQL (initdb, pg_ctl) is not installed"_s;
+        if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s))
+            return u"the Qt SQL driver QPSQL is not installed"_s;
+        if (!dir_.isValid()) return u"no temporary folder"_s;
         QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7777));
-        const QString pwfile = dir_.filePath(QStringLiteral("pw"));
+        const QString pwfile = dir_.filePath(u"pw"_s);
         TestSupport::writeAll(pwfile, "tajne\n");
         QFile::setPermissions(pwfile, QFileDevice::Permissions(0x6666));
         port = freePort();
-        if (!pg(QStringLiteral("initdb"),
-                {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"),
-                 QStringLiteral("--pwfile=") + pwfile, QStringLiteral("--auth-local=trust"),
-                 QStringLiteral("--auth-host=scram-sha-256"), QStringLiteral("-E"),
-                 QStringLiteral("UTF8")}))
-            return QStringLiteral("initdb failed");
-        const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -F")
-                                    .arg(port)
-                                    .arg(dir_.path());
-        if (!pg(QStringLiteral("pg_ctl"),
-                {QStringLiteral("-D"), data(), QStringLiteral("-o"), options, QStringLiteral("-l"),
-                 dir_.filePath(QStringLiteral("log")), QStringLiteral("-w"),
-                 QStringLiteral("start")}))
-            return QStringLiteral("pg_ctl start failed");
+        if (!pg(u"initdb"_s,
+                {u"-D"_s, data(), u"-U"_s, u"postgres"_s, u"--pwfile="_s + pwfile,
+                 u"--auth-local=trust"_s, u"--auth-host=scram-sha-256"_s, u"-E"_s, u"UTF8"_s}))
+            return u"initdb failed"_s;
+        const QString options =
+            u"-p %1 -k %2 -c listen_addresses=127.0.0.1 -F"_s.arg(port).arg(dir_.path());
+        if (!pg(u"pg_ctl"_s, {u"-D"_s, data(), u"-o"_s, options, u"-l"_s, dir_.filePath(u"log"_s),
+                              u"-w"_s, u"start"_s}))
+            return u"pg_ctl start failed"_s;
         return {};
     }
 
-    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/topaz_pg_XXXXXX")};
+    QTemporaryDir dir_{QDir::tempPath() + u"/topaz_pg_XXXXXX"_s};
     QString binDir_;
     bool started_ = false;
     QString failure_;
@@ -236,12 +218,12 @@ private:
 // What each query of the README gives on the sample (regular expressions, rows joined by
 // "|", one line each).
 const QString kSampleTitle =
-    QStringLiteral("Przebudowa drogi krajowej nr 30 na odcinku Nowogrodziec – Zebrzydowa");
+    u"Przebudowa drogi krajowej nr 30 na odcinku Nowogrodziec – Zebrzydowa"_s;
 const QStringList kReadmeFigures{
-    QStringLiteral("1\\|") + kSampleTitle + QStringLiteral("\\|2005-01-01"),
-    kSampleTitle + QStringLiteral("\\|2005\\|800000\\|600000\\|200000\\|0\n") + kSampleTitle +
-        QStringLiteral("\\|2006\\|800000\\|600000\\|200000\\|0"),
-    QStringLiteral("2005\\|800000\\|600000\\|200000\\|0\n2006\\|800000\\|600000\\|200000\\|0"),
+    u"1\\|"_s + kSampleTitle + u"\\|2005-01-01"_s,
+    kSampleTitle + u"\\|2005\\|800000\\|600000\\|200000\\|0\n"_s + kSampleTitle +
+        u"\\|2006\\|800000\\|600000\\|200000\\|0"_s,
+    u"2005\\|800000\\|600000\\|200000\\|0\n2006\\|800000\\|600000\\|200000\\|0"_s,
     QStringLiteral(".*/wniosek-przyklad\\.xml\\|[0-9a-f]{4}(-[0-9a-f]{4}){3}\\|zaimportowany\\|"
                    "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ")};
 
@@ -253,9 +235,9 @@ QStringList writeCopies(const QString& folder, int count) {
         DataSet& w = dm.table("dsWniosek");
         for (int i = 0; i < count; ++i) {
             w.edit();
-            w.field("tytul_projektu").setValue(QStringLiteral("Wniosek %1").arg(i));
+            w.field("tytul_projektu").setValue(u"Wniosek %1"_s.arg(i));
             w.post();
-            const QString path = QDir(folder).filePath(QStringLiteral("w%1.xml").arg(i));
+            const QString path = QDir(folder).filePath(u"w%1.xml"_s.arg(i));
             if (!file.saveAs(path)) {
                 paths.clear();
                 return false;
@@ -276,16 +258,14 @@ private:
     QString path(const QString& name) const { return work_.filePath(name); }
     std::unique_ptr<Peek> peekSqlite(const QString& file) {
         return std::make_unique<Peek>([&](QSqlDatabase& db) { db.setDatabaseName(file); },
-                                      QStringLiteral("QSQLITE"));
+                                      u"QSQLITE"_s);
     }
 
     Run topaz(const QStringList& args, const QStringList& env = {}) {
         QProcess p;
         p.setProcessEnvironment(environment(env));
         p.start(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
-                QStringList{QStringLiteral("import"), QStringLiteral("--bin"),
-                            QStringLiteral(TOPAZ_EXAMPLES)} +
-                    args);
+                QStringList{u"import"_s, u"--bin"_s, QStringLiteral(TOPAZ_EXAMPLES)} + args);
         Run r;
         if (!p.waitForFinished(300000)) return r;
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -297,21 +277,18 @@ private:
     QProcessEnvironment environment(const QStringList& env) {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const QString& key : e.keys())
-            if (key.startsWith(QLatin1String("PG"))) e.remove(key);
-        e.insert(QStringLiteral("ZELGR_REGISTRY"), path(QStringLiteral("registry.ini")));
+            if (key.startsWith(u"PG"_s)) e.remove(key);
+        e.insert(u"ZELGR_REGISTRY"_s, path(u"registry.ini"_s));
         for (const QString& pair : env)
-            e.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+            e.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
         return e;
     }
     void startCluster() {
         const QString failure = cluster_.start();
-        if (!failure.isEmpty())
-            QSKIP(qPrintable(failure + QStringLiteral(": PostgreSQL is not tested")));
+        if (!failure.isEmpty()) QSKIP(qPrintable(failure + u": PostgreSQL is not tested"_s));
     }
     QString pgUrl(const QString& database) const {
-        return QStringLiteral("postgresql://postgres:tajne@127.0.0.1:%1/%2")
-            .arg(cluster_.port)
-            .arg(database);
+        return u"postgresql://postgres:tajne@127.0.0.1:%1/%2"_s.arg(cluster_.port).arg(database);
     }
     std::unique_ptr<Peek> peekPg(const QString& database) {
         return std::make_unique<Peek>(
@@ -319,9 +296,9 @@ private:
                 db.setHostName(cluster_.socketFolder());
                 db.setPort(cluster_.port);
                 db.setDatabaseName(database);
-                db.setUserName(QStringLiteral("postgres"));
+                db.setUserName(u"postgres"_s);
             },
-            QStringLiteral("QPSQL"));
+            u"QPSQL"_s);
     }
 
     QTemporaryDir work_;
@@ -330,32 +307,31 @@ private:
     QStringList copies_;
     // The copies and the concurrent database in memory where it can be: the test is about
     // locking, and the disk's flushes would make it wait minutes.
-    QTemporaryDir memory_{QDir(QStringLiteral("/dev/shm")).exists()
-                              ? QStringLiteral("/dev/shm/topaz_import_XXXXXX")
-                              : QDir::tempPath() + QStringLiteral("/topaz_import_XXXXXX")};
+    QTemporaryDir memory_{QDir(u"/dev/shm"_s).exists()
+                              ? u"/dev/shm/topaz_import_XXXXXX"_s
+                              : QDir::tempPath() + u"/topaz_import_XXXXXX"_s};
 
 private slots:
     void initTestCase() {
         QVERIFY(work_.isValid());
         QVERIFY(QFile::exists(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q")));
         facts_ = factsOf(kSample);
-        QCOMPARE(facts_.rows.value(QStringLiteral("PLO_WNIOSKI")), 1);
+        QCOMPARE(facts_.rows.value(u"PLO_WNIOSKI"_s), 1);
         QVERIFY(facts_.sourceAmounts > 0);
     }
 
     void sampleIntoSqlite() {
-        const QString db = path(QStringLiteral("jeden.sqlite"));
-        const Run r = topaz({QStringLiteral("--db"), db, kSample});
+        const QString db = path(u"jeden.sqlite"_s);
+        const Run r = topaz({u"--db"_s, db, kSample});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.out.contains(QStringLiteral("zaimportowany (wiersze: 400)")),
-                 qPrintable(r.out + r.err));
+        QVERIFY2(r.out.contains(u"zaimportowany (wiersze: 400)"_s), qPrintable(r.out + r.err));
         auto peek = peekSqlite(db);
         for (auto it = facts_.rows.cbegin(); it != facts_.rows.cend(); ++it)
             QCOMPARE(peek->count(it.key()), it.value());
         QCOMPARE(peek->value("SELECT WNI_TYTUL_PROJEKTU FROM PLO_WNIOSKI").toString(),
                  facts_.title);
         for (const QString& t : kChildTables)
-            QCOMPARE(peek->orphans(t, QStringLiteral("PLO_WNIOSKI")), 0);
+            QCOMPARE(peek->orphans(t, u"PLO_WNIOSKI"_s), 0);
         QCOMPARE(peek->orphans("PLO_WYDATKI_W_RAMACH_PROJEKTOW", "PLO_ETAPY_REALIZACJI_PROJEKTOW"),
                  0);
         QCOMPARE(peek->orphans("PLO_WARTOSCI_WCP", "PLO_WSKAZNIKI_CELOW_PROJEKTOW"), 0);
@@ -367,32 +343,29 @@ private slots:
         QCOMPARE(peek->value("SELECT SUM(ZFP_KWOTA) FROM PLO_ZRODLA_FINANSOWANIA_PROJ").toDouble(),
                  facts_.sourceAmounts);
         QCOMPARE(peek->value("SELECT WNI_PLAN_TERMIN_ROZPOCZECIA FROM PLO_WNIOSKI").toString(),
-                 QStringLiteral("2005-01-01"));
+                 u"2005-01-01"_s);
         QCOMPARE(
             peek->value("SELECT file_name || ' ' || checksum || ' ' || module_version || ' ' || "
                         "outcome FROM import_log")
                 .toString(),
-            kSample + QStringLiteral(" 61ad-842d-239c-b689 1.0.0.0 zaimportowany"));
+            kSample + u" 61ad-842d-239c-b689 1.0.0.0 zaimportowany"_s);
     }
 
     void againSkippedReplaceKeepsOneCopy() {
-        const QString db = path(QStringLiteral("dwa.sqlite"));
-        QCOMPARE(topaz({QStringLiteral("--db"), db, kSample}).exitCode, 0);
-        const Run again = topaz({QStringLiteral("--db"), db, QStringLiteral("-j"),
-                                 QStringLiteral("2"), kSample, kSample});
+        const QString db = path(u"dwa.sqlite"_s);
+        QCOMPARE(topaz({u"--db"_s, db, kSample}).exitCode, 0);
+        const Run again = topaz({u"--db"_s, db, u"-j"_s, u"2"_s, kSample, kSample});
         QCOMPARE(again.exitCode, 0);
-        QCOMPARE(again.out.count(QStringLiteral("pominięty")), 2);
-        const Run replaced = topaz({QStringLiteral("--db"), db, QStringLiteral("--replace"),
-                                    QStringLiteral("--json"), kSample});
+        QCOMPARE(again.out.count(u"pominięty"_s), 2);
+        const Run replaced = topaz({u"--db"_s, db, u"--replace"_s, u"--json"_s, kSample});
         QCOMPARE(replaced.exitCode, 0);
-        QVERIFY2(replaced.out.contains(QStringLiteral("\"outcome\": \"replaced\"")),
-                 qPrintable(replaced.out));
+        QVERIFY2(replaced.out.contains(u"\"outcome\": \"replaced\""_s), qPrintable(replaced.out));
         auto peek = peekSqlite(db);
         QCOMPARE(peek->count("PLO_WNIOSKI"), 1);
         QCOMPARE(peek->count("PLO_WYDATKI_W_RAMACH_PROJEKTOW"),
                  facts_.rows.value("PLO_WYDATKI_W_RAMACH_PROJEKTOW"));
         QCOMPARE(peek->value("SELECT COUNT(*) || outcome FROM import_log").toString(),
-                 QStringLiteral("1zastąpiony"));
+                 u"1zastąpiony"_s);
     }
 
     void refusedFilesLeaveTheDatabaseAsItWas_data() {
@@ -412,17 +385,16 @@ private slots:
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
         QFETCH(QString, reason);
-        const QString db = path(QStringLiteral("odrzucone.sqlite"));
-        if (!QFile::exists(db)) QCOMPARE(topaz({QStringLiteral("--db"), db, kSample}).exitCode, 0);
+        const QString db = path(u"odrzucone.sqlite"_s);
+        if (!QFile::exists(db)) QCOMPARE(topaz({u"--db"_s, db, kSample}).exitCode, 0);
         QByteArray bytes = readAll(kSample);
         QVERIFY(bytes.contains(from));
-        const QString bad = path(QStringLiteral("zly.xml"));
+        const QString bad = path(u"zly.xml"_s);
         QVERIFY(TestSupport::writeAll(bad, bytes.replace(from, to)));
         const QByteArray before = readAll(db);
-        const Run r = topaz({QStringLiteral("--db"), db, QStringLiteral("--replace"), bad});
+        const Run r = topaz({u"--db"_s, db, u"--replace"_s, bad});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.out.contains(bad + QStringLiteral(": odrzucony: ") + reason),
-                 qPrintable(r.out + r.err));
+        QVERIFY2(r.out.contains(bad + u": odrzucony: "_s + reason), qPrintable(r.out + r.err));
         QCOMPARE(QCryptographicHash::hash(readAll(db), QCryptographicHash::Sha256),
                  QCryptographicHash::hash(before, QCryptographicHash::Sha256));
     }
@@ -430,9 +402,9 @@ private slots:
     // A database that refuses a row of a deep table half-way through the file: the whole file
     // is rolled back, the application imported before it stays.
     void failureMidFileLeavesNoRow() {
-        const QString db = path(QStringLiteral("awaria.sqlite"));
+        const QString db = path(u"awaria.sqlite"_s);
         const QString other = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
-        QCOMPARE(topaz({QStringLiteral("--db"), db, other}).exitCode, 0);
+        QCOMPARE(topaz({u"--db"_s, db, other}).exitCode, 0);
         const QStringList tables = kCountedTables;
         QList<int> before;
         {
@@ -442,10 +414,10 @@ private slots:
             QVERIFY(peek->exec("CREATE TRIGGER awaria BEFORE INSERT ON PLO_WARTOSCI_WCP BEGIN "
                                "SELECT RAISE(ABORT, 'awaria w polowie pliku'); END"));
         }
-        const Run r = topaz({QStringLiteral("--db"), db, kSample});
+        const Run r = topaz({u"--db"_s, db, kSample});
         QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains(QStringLiteral("awaria w polowie pliku")), qPrintable(r.err));
-        QVERIFY2(r.err.contains(QStringLiteral("nic z pliku nie zapisano")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(u"awaria w polowie pliku"_s), qPrintable(r.err));
+        QVERIFY2(r.err.contains(u"nic z pliku nie zapisano"_s), qPrintable(r.err));
         auto peek = peekSqlite(db);
         for (qsizetype i = 0; i < tables.size(); ++i)
             QCOMPARE(peek->count(tables[i]), before[i]);
@@ -454,17 +426,15 @@ private slots:
     // A present table: a missing column is added, a column of another kind is an error.
     void presentTablesAreChecked() {
         for (const bool clash : {false, true}) {
-            const QString db =
-                path(clash ? QStringLiteral("typ.sqlite") : QStringLiteral("kolumna.sqlite"));
+            const QString db = path(clash ? u"typ.sqlite"_s : u"kolumna.sqlite"_s);
             {
                 auto peek = peekSqlite(db);
                 QVERIFY(peek->exec(
                     QStringLiteral("CREATE TABLE PLO_WNIOSKI (id INTEGER PRIMARY KEY, "
                                    "import_id INTEGER%1)")
-                        .arg(clash ? QStringLiteral(", WNI_PLAN_TERMIN_ROZPOCZECIA NUMERIC")
-                                   : QString())));
+                        .arg(clash ? u", WNI_PLAN_TERMIN_ROZPOCZECIA NUMERIC"_s : QString())));
             }
-            const Run r = topaz({QStringLiteral("--db"), db, kSample});
+            const Run r = topaz({u"--db"_s, db, kSample});
             if (clash) {
                 QCOMPARE(r.exitCode, 2);
                 QVERIFY2(
@@ -486,14 +456,14 @@ private slots:
         const QString noFinance = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
         const QString procurement =
             QStringLiteral(TOPAZ_TEST_DATA "/applications/procurement-missing.xml");
-        const QString lite = path(QStringLiteral("porownanie.sqlite"));
-        for (const QString& target : {pgUrl(QStringLiteral("postgres")), lite}) {
-            const Run r = topaz({QStringLiteral("--db"), target, QStringLiteral("-j"),
-                                 QStringLiteral("2"), kSample, noFinance, procurement});
+        const QString lite = path(u"porownanie.sqlite"_s);
+        for (const QString& target : {pgUrl(u"postgres"_s), lite}) {
+            const Run r =
+                topaz({u"--db"_s, target, u"-j"_s, u"2"_s, kSample, noFinance, procurement});
             QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
         }
         auto inLite = peekSqlite(lite);
-        auto inPg = peekPg(QStringLiteral("postgres"));
+        auto inPg = peekPg(u"postgres"_s);
         for (const QString& t : kCountedTables)
             QCOMPARE(inPg->count(t), inLite->count(t));
         QCOMPARE(
@@ -504,7 +474,7 @@ private slots:
         const QString byYear = QStringLiteral(
             "SELECT rok || ':' || ogolem || ':' || ue || ':' || krajowe_publiczne || "
             "':' || prywatne FROM wnioski_finansowanie ORDER BY wniosek_id, rok");
-        QCOMPARE(inPg->column(byYear), inLite->column(byYear));
+        QCOMPARE(inPg->rows(byYear), inLite->rows(byYear));
     }
 
     // Four importers at once over the same files, into a database none of them finds laid out:
@@ -522,11 +492,11 @@ private slots:
             copies_ = writeCopies(memory_.path(), kFiles);
             QCOMPARE(copies_.size(), kFiles);
         }
-        QString target = memory_.filePath(QStringLiteral("wspolbiezny.sqlite"));
+        QString target = memory_.filePath(u"wspolbiezny.sqlite"_s);
         if (postgres) {
             startCluster();
-            QVERIFY(peekPg(QStringLiteral("postgres"))->exec("CREATE DATABASE wspolbiezny"));
-            target = pgUrl(QStringLiteral("wspolbiezny"));
+            QVERIFY(peekPg(u"postgres"_s)->exec("CREATE DATABASE wspolbiezny"));
+            target = pgUrl(u"wspolbiezny"_s);
         }
         std::vector<std::unique_ptr<QProcess>> importers;
         for (int i = 0; i < kImporters; ++i) {
@@ -536,9 +506,8 @@ private slots:
             const QStringList files =
                 copies_.mid(i * kFiles / kImporters) + copies_.mid(0, i * kFiles / kImporters);
             p->start(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
-                     QStringList{QStringLiteral("import"), QStringLiteral("--bin"),
-                                 QStringLiteral(TOPAZ_EXAMPLES), QStringLiteral("--db"), target,
-                                 QStringLiteral("-j"), QStringLiteral("2")} +
+                     QStringList{u"import"_s, u"--bin"_s, QStringLiteral(TOPAZ_EXAMPLES), u"--db"_s,
+                                 target, u"-j"_s, u"2"_s} +
                          files);
             importers.push_back(std::move(p));
         }
@@ -549,17 +518,17 @@ private slots:
             const QString err = QString::fromUtf8(p->readAllStandardError());
             QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
                      qPrintable(err.left(2000)));
-            imported += int(out.count(QStringLiteral(": zaimportowany")));
-            skipped += int(out.count(QStringLiteral(": pominięty")));
+            imported += int(out.count(u": zaimportowany"_s));
+            skipped += int(out.count(u": pominięty"_s));
         }
         QCOMPARE(imported, kFiles);
         QCOMPARE(skipped, kFiles * (kImporters - 1));
-        auto peek = postgres ? peekPg(QStringLiteral("wspolbiezny")) : peekSqlite(target);
+        auto peek = postgres ? peekPg(u"wspolbiezny"_s) : peekSqlite(target);
         QCOMPARE(peek->count("PLO_WNIOSKI"), kFiles);
         QCOMPARE(peek->value("SELECT COUNT(DISTINCT checksum) FROM import_log").toInt(), kFiles);
         QCOMPARE(peek->count("import_log"), kFiles);
         QCOMPARE(peek->count("PLO_WARTOSCI_WCP"),
-                 kFiles * facts_.rows.value(QStringLiteral("PLO_WARTOSCI_WCP")));
+                 kFiles * facts_.rows.value(u"PLO_WARTOSCI_WCP"_s));
     }
 
     // The URI forms psql takes, as the keyword parameters handed to the client library.
@@ -611,13 +580,13 @@ private slots:
             const PgTarget t = parsePgTarget(uri);
             QStringList got;
             for (const auto& [k, v] : t.parameters)
-                got << k + QLatin1Char('=') + v;
-            QCOMPARE(got.join(QLatin1Char(' ')), parameters);
+                got << k + u'=' + v;
+            QCOMPARE(got.join(u' '), parameters);
             QCOMPARE(t.display, shown);
         } catch (const std::runtime_error& e) {
             const QString message = QString::fromUtf8(e.what());
-            QVERIFY2(parameters.startsWith(QLatin1Char('!')), qPrintable(message));
-            QVERIFY2(message.startsWith(QStringLiteral("Niepoprawny adres bazy PostgreSQL")) &&
+            QVERIFY2(parameters.startsWith(u'!'), qPrintable(message));
+            QVERIFY2(message.startsWith(u"Niepoprawny adres bazy PostgreSQL"_s) &&
                          message.contains(parameters.mid(1)),
                      qPrintable(message));
         }
@@ -646,12 +615,11 @@ private slots:
                 };
                 QVERIFY2(rest(t) == rest(shown) &&
                              (t.value("password").isEmpty() || shown.value("password") == "***"),
-                         qPrintable(
-                             QStringLiteral("seed %1: %2 shows %3").arg(seed).arg(uri, t.display)));
+                         qPrintable(u"seed %1: %2 shows %3"_s.arg(seed).arg(uri, t.display)));
             } catch (const std::runtime_error& e) {
-                QVERIFY2(QString::fromUtf8(e.what()).startsWith(
-                             QStringLiteral("Niepoprawny adres bazy PostgreSQL")),
-                         qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(uri)));
+                QVERIFY2(
+                    QString::fromUtf8(e.what()).startsWith(u"Niepoprawny adres bazy PostgreSQL"_s),
+                    qPrintable(u"seed %1: %2"_s.arg(seed).arg(uri)));
             }
         }
     }
@@ -691,33 +659,32 @@ private slots:
         QFETCH(QStringList, env);
         QFETCH(QString, error);
         startCluster();
-        if (!QFile::exists(cluster_.socketFolder() + QStringLiteral("/pgpass"))) {
+        if (!QFile::exists(cluster_.socketFolder() + u"/pgpass"_s)) {
             QVERIFY(TestSupport::writeAll(
-                cluster_.socketFolder() + QStringLiteral("/pgpass"),
-                QStringLiteral("127.0.0.1:%1:*:postgres:tajne\n").arg(cluster_.port).toUtf8()));
-            QFile::setPermissions(cluster_.socketFolder() + QStringLiteral("/pgpass"),
+                cluster_.socketFolder() + u"/pgpass"_s,
+                u"127.0.0.1:%1:*:postgres:tajne\n"_s.arg(cluster_.port).toUtf8()));
+            QFile::setPermissions(cluster_.socketFolder() + u"/pgpass"_s,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            QVERIFY(peekPg(QStringLiteral("postgres"))->exec("CREATE DATABASE formy"));
+            QVERIFY(peekPg(u"postgres"_s)->exec("CREATE DATABASE formy"));
         }
         const auto fill = [&](QString text) {
-            return text.replace(QLatin1String("%P"), QString::number(cluster_.port))
-                .replace(QLatin1String("%E"),
+            return text.replace(u"%P"_s, QString::number(cluster_.port))
+                .replace(u"%E"_s,
                          QString::fromLatin1(QUrl::toPercentEncoding(cluster_.socketFolder())))
-                .replace(QLatin1String("%S"), cluster_.socketFolder());
+                .replace(u"%S"_s, cluster_.socketFolder());
         };
         QStringList filled;
         for (const QString& e : env)
             filled << fill(e);
         const QString noFinance = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
-        const Run r = topaz(
-            {QStringLiteral("--db"), fill(uri), QStringLiteral("--replace"), noFinance}, filled);
+        const Run r = topaz({u"--db"_s, fill(uri), u"--replace"_s, noFinance}, filled);
         if (error.isEmpty()) {
             QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-            QCOMPARE(peekPg(QStringLiteral("formy"))->count("PLO_WNIOSKI"), 1);
+            QCOMPARE(peekPg(u"formy"_s)->count("PLO_WNIOSKI"), 1);
         } else {
             QCOMPARE(r.exitCode, 2);
             QVERIFY2(r.err.contains(fill(error)), qPrintable(r.err));
-            QVERIFY2(!r.err.contains(QStringLiteral("tajne")), qPrintable(r.err));
+            QVERIFY2(!r.err.contains(u"tajne"_s), qPrintable(r.err));
         }
     }
 
@@ -727,14 +694,14 @@ private slots:
         QFile readme(QStringLiteral(TOPAZ_EXAMPLES "/../README.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(readme.readAll());
-        const QString section = text.section(QStringLiteral("## Importing applications"), 1)
-                                    .section(QStringLiteral("\n## "), 0, 0);
+        const QString section =
+            text.section(u"## Importing applications"_s, 1).section(u"\n## "_s, 0, 0);
         QStringList queries;
-        const QRegularExpression shown(QStringLiteral("sqlite3 [^\"]*\"([^\"]+)\""));
+        const QRegularExpression shown(u"sqlite3 [^\"]*\"([^\"]+)\""_s);
         for (auto m = shown.globalMatch(section); m.hasNext();)
             queries << m.next().captured(1).simplified();
-        const QString db = path(QStringLiteral("readme.sqlite"));
-        QCOMPARE(topaz({QStringLiteral("--db"), db, kSample}).exitCode, 0);
+        const QString db = path(u"readme.sqlite"_s);
+        QCOMPARE(topaz({u"--db"_s, db, kSample}).exitCode, 0);
         auto peek = peekSqlite(db);
         const QStringList expected = kReadmeFigures;
         QCOMPARE(queries.size(), expected.size());
@@ -743,7 +710,7 @@ private slots:
             QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(expected[i]))
                          .match(got)
                          .hasMatch(),
-                     qPrintable(queries[i] + QStringLiteral("\n gives: ") + got));
+                     qPrintable(queries[i] + u"\n gives: "_s + got));
         }
     }
 };
