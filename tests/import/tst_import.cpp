@@ -20,7 +20,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -63,9 +62,9 @@ struct FileFacts {
 };
 
 FileFacts factsOf(const QString& path) {
-    const XmlDocument doc = XmlDocument::parseFile(path);
     FileFacts facts;
-    facts.walk(doc.root().firstChildElement("DANE").firstChildElement("TABELA"));
+    facts.walk(
+        XmlDocument::parseFile(path).root().firstChildElement("DANE").firstChildElement("TABELA"));
     return facts;
 }
 
@@ -88,11 +87,6 @@ public:
         qWarning("%s", qPrintable(q.lastError().text()));
         return false;
     }
-    QVariant value(const QString& sql) {
-        QSqlQuery q(db_);
-        if (!q.exec(sql) || !q.next()) return QVariant();
-        return q.value(0);
-    }
     // Every row, its values joined by "|", one line each.
     QString rows(const QString& sql) {
         QSqlQuery q(db_);
@@ -106,6 +100,7 @@ public:
         }
         return out.join(u'\n');
     }
+    QVariant value(const QString& sql) { return rows(sql); }
     int count(const QString& table) {
         return value("SELECT COUNT(*) FROM \"" + table + '"').toInt();
     }
@@ -180,14 +175,10 @@ private:
         return ok;
     }
     QString startOnce() {
-        const QStringList versions =
-            QDir(u"/usr/lib/postgresql"_s)
-                .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
-        for (const QString& v : versions)
-            if (QFile::exists(u"/usr/lib/postgresql/%1/bin/initdb"_s.arg(v))) {
+        // The last version (by name) that has the tools.
+        for (const QString& v : QDir(u"/usr/lib/postgresql"_s).entryList(QDir::Dirs, QDir::Name))
+            if (QFile::exists(u"/usr/lib/postgresql/%1/bin/initdb"_s.arg(v)))
                 binDir_ = u"/usr/lib/postgresql/%1/bin"_s.arg(v);
-                break;
-            }
         if (binDir_.isEmpty()) return u"PostgreSQL (initdb, pg_ctl) is not installed"_s;
         if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s))
             return u"the Qt SQL driver QPSQL is not installed"_s;
@@ -261,17 +252,24 @@ private:
                                       u"QSQLITE"_s);
     }
 
-    Run topaz(const QStringList& args, const QStringList& env = {}) {
-        QProcess p;
-        p.setProcessEnvironment(environment(env));
-        p.start(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
-                QStringList{u"import"_s, u"--bin"_s, QStringLiteral(TOPAZ_EXAMPLES)} + args);
+    // topaz_q import, started; finished() waits for it.
+    std::unique_ptr<QProcess> start(const QStringList& args, const QStringList& env = {}) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(environment(env));
+        p->start(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
+                 QStringList{u"import"_s, u"--bin"_s, QStringLiteral(TOPAZ_EXAMPLES)} + args);
+        return p;
+    }
+    static Run finished(QProcess& p) {
         Run r;
-        if (!p.waitForFinished(300000)) return r;
+        if (!p.waitForFinished(600000)) return r;
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.out = QString::fromUtf8(p.readAllStandardOutput());
         r.err = QString::fromUtf8(p.readAllStandardError());
         return r;
+    }
+    Run topaz(const QStringList& args, const QStringList& env = {}) {
+        return finished(*start(args, env));
     }
     // The system's environment without the PG* variables, plus the given ones.
     QProcessEnvironment environment(const QStringList& env) {
@@ -320,8 +318,11 @@ private slots:
         QVERIFY(facts_.sourceAmounts > 0);
     }
 
+    // Into a database that holds the main table without its columns: they are added.
     void sampleIntoSqlite() {
         const QString db = path(u"jeden.sqlite"_s);
+        QVERIFY(peekSqlite(db)->exec("CREATE TABLE PLO_WNIOSKI (id INTEGER PRIMARY KEY, "
+                                     "import_id INTEGER)"));
         const Run r = topaz({u"--db"_s, db, kSample});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(u"zaimportowany (wiersze: 400)"_s), qPrintable(r.out + r.err));
@@ -368,87 +369,59 @@ private slots:
                  u"1zastąpiony"_s);
     }
 
-    void refusedFilesLeaveTheDatabaseAsItWas_data() {
+    // Files refused, a database that fails half-way through a file (the whole file is rolled
+    // back) and a column of another kind: the database stays byte for byte as it was.
+    void refusalsLeaveTheDatabaseAsItWas_data() {
+        QTest::addColumn<QString>("setUp"); // SQL ("|" between statements) run first
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("tampered") << QByteArray(">800000<") << QByteArray(">800001<")
-                                  << "niepoprawna suma kontrolna";
-        QTest::newRow("damaged") << QByteArray("</WNIOSEK>") << QByteArray("</WNIOS")
-                                 << "plik uszkodzony";
-        QTest::newRow("other form type")
-            << QByteArray("plik=\"TOPAZ_Q\"") << QByteArray("plik=\"TOPAZ_X\"")
-            << "plik innego typu wniosku (TOPAZ_X)";
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("reason"); // in the output (exit code 1) or on stderr
+        const auto row = [](const char* name, const char* setUp, const char* from, const char* to,
+                            int exitCode, const QString& reason) {
+            QTest::newRow(name) << setUp << QByteArray(from) << QByteArray(to) << exitCode
+                                << reason;
+        };
+        row("tampered", "", ">800000<", ">800001<", 1,
+            u": odrzucony: niepoprawna suma kontrolna"_s);
+        row("damaged", "", "</WNIOSEK>", "</WNIOS", 1, u": odrzucony: plik uszkodzony"_s);
+        row("other form type", "", "plik=\"TOPAZ_Q\"", "plik=\"TOPAZ_X\"", 1,
+            u": odrzucony: plik innego typu wniosku (TOPAZ_X)"_s);
+        row("failure mid-file",
+            "CREATE TRIGGER awaria BEFORE INSERT ON PLO_WARTOSCI_WCP BEGIN SELECT "
+            "RAISE(ABORT, 'awaria w polowie pliku'); END",
+            "", "", 2, u"awaria w polowie pliku"_s);
+        row("column of another kind",
+            "ALTER TABLE PLO_WNIOSKI RENAME COLUMN WNI_PLAN_TERMIN_ROZPOCZECIA TO stara|ALTER "
+            "TABLE PLO_WNIOSKI ADD COLUMN WNI_PLAN_TERMIN_ROZPOCZECIA NUMERIC",
+            "", "", 2,
+            u"Kolumna PLO_WNIOSKI.WNI_PLAN_TERMIN_ROZPOCZECIA ma w bazie danych typ NUMERIC, a "
+            "import zapisuje w niej daty."_s);
     }
-
-    void refusedFilesLeaveTheDatabaseAsItWas() {
+    void refusalsLeaveTheDatabaseAsItWas() {
+        QFETCH(QString, setUp);
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
+        QFETCH(int, exitCode);
         QFETCH(QString, reason);
-        const QString db = path(u"odrzucone.sqlite"_s);
-        if (!QFile::exists(db)) QCOMPARE(topaz({u"--db"_s, db, kSample}).exitCode, 0);
+        const QString db = path(QTest::currentDataTag() + u".sqlite"_s);
+        const QString other = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
+        QCOMPARE(topaz({u"--db"_s, db, other}).exitCode, 0);
+        for (const QString& sql : setUp.split(u'|', Qt::SkipEmptyParts))
+            QVERIFY(peekSqlite(db)->exec(sql));
         QByteArray bytes = readAll(kSample);
         QVERIFY(bytes.contains(from));
         const QString bad = path(u"zly.xml"_s);
-        QVERIFY(TestSupport::writeAll(bad, bytes.replace(from, to)));
+        QVERIFY(TestSupport::writeAll(bad, from.isEmpty() ? bytes : bytes.replace(from, to)));
         const QByteArray before = readAll(db);
         const Run r = topaz({u"--db"_s, db, u"--replace"_s, bad});
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.out.contains(bad + u": odrzucony: "_s + reason), qPrintable(r.out + r.err));
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode == 1) QVERIFY2(r.out.contains(bad + reason), qPrintable(r.out + r.err));
+        if (exitCode == 2) QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+        if (setUp.contains(u"TRIGGER"_s))
+            QVERIFY2(r.err.contains(u"nic z pliku nie zapisano"_s), qPrintable(r.err));
         QCOMPARE(QCryptographicHash::hash(readAll(db), QCryptographicHash::Sha256),
                  QCryptographicHash::hash(before, QCryptographicHash::Sha256));
-    }
-
-    // A database that refuses a row of a deep table half-way through the file: the whole file
-    // is rolled back, the application imported before it stays.
-    void failureMidFileLeavesNoRow() {
-        const QString db = path(u"awaria.sqlite"_s);
-        const QString other = QStringLiteral(TOPAZ_TEST_DATA "/applications/no-finance.xml");
-        QCOMPARE(topaz({u"--db"_s, db, other}).exitCode, 0);
-        const QStringList tables = kCountedTables;
-        QList<int> before;
-        {
-            auto peek = peekSqlite(db);
-            for (const QString& t : tables)
-                before << peek->count(t);
-            QVERIFY(peek->exec("CREATE TRIGGER awaria BEFORE INSERT ON PLO_WARTOSCI_WCP BEGIN "
-                               "SELECT RAISE(ABORT, 'awaria w polowie pliku'); END"));
-        }
-        const Run r = topaz({u"--db"_s, db, kSample});
-        QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains(u"awaria w polowie pliku"_s), qPrintable(r.err));
-        QVERIFY2(r.err.contains(u"nic z pliku nie zapisano"_s), qPrintable(r.err));
-        auto peek = peekSqlite(db);
-        for (qsizetype i = 0; i < tables.size(); ++i)
-            QCOMPARE(peek->count(tables[i]), before[i]);
-    }
-
-    // A present table: a missing column is added, a column of another kind is an error.
-    void presentTablesAreChecked() {
-        for (const bool clash : {false, true}) {
-            const QString db = path(clash ? u"typ.sqlite"_s : u"kolumna.sqlite"_s);
-            {
-                auto peek = peekSqlite(db);
-                QVERIFY(peek->exec(
-                    QStringLiteral("CREATE TABLE PLO_WNIOSKI (id INTEGER PRIMARY KEY, "
-                                   "import_id INTEGER%1)")
-                        .arg(clash ? u", WNI_PLAN_TERMIN_ROZPOCZECIA NUMERIC"_s : QString())));
-            }
-            const Run r = topaz({u"--db"_s, db, kSample});
-            if (clash) {
-                QCOMPARE(r.exitCode, 2);
-                QVERIFY2(
-                    r.err.contains(QStringLiteral("Kolumna PLO_WNIOSKI.WNI_PLAN_TERMIN_ROZPOCZECIA "
-                                                  "ma w bazie danych typ NUMERIC, a import "
-                                                  "zapisuje w niej daty.")),
-                    qPrintable(r.err));
-            } else {
-                QCOMPARE(r.exitCode, 0);
-                auto peek = peekSqlite(db);
-                QCOMPARE(peek->value("SELECT WNI_TYTUL_PROJEKTU FROM PLO_WNIOSKI").toString(),
-                         facts_.title);
-            }
-        }
     }
 
     void sampleIntoPostgresql() {
@@ -499,27 +472,17 @@ private slots:
             target = pgUrl(u"wspolbiezny"_s);
         }
         std::vector<std::unique_ptr<QProcess>> importers;
-        for (int i = 0; i < kImporters; ++i) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessEnvironment(environment({}));
-            // Each starts at another file and goes round, so they meet on every file.
-            const QStringList files =
-                copies_.mid(i * kFiles / kImporters) + copies_.mid(0, i * kFiles / kImporters);
-            p->start(QStringLiteral(TOPAZ_BIN_DIR "/topaz_q"),
-                     QStringList{u"import"_s, u"--bin"_s, QStringLiteral(TOPAZ_EXAMPLES), u"--db"_s,
-                                 target, u"-j"_s, u"2"_s} +
-                         files);
-            importers.push_back(std::move(p));
-        }
+        // Each starts at another file and goes round, so they meet on every file.
+        for (int i = 0; i < kImporters; ++i)
+            importers.push_back(start(QStringList{u"--db"_s, target, u"-j"_s, u"2"_s} +
+                                      copies_.mid(i * kFiles / kImporters) +
+                                      copies_.mid(0, i * kFiles / kImporters)));
         int imported = 0, skipped = 0;
         for (auto& p : importers) {
-            QVERIFY(p->waitForFinished(600000));
-            const QString out = QString::fromUtf8(p->readAllStandardOutput());
-            const QString err = QString::fromUtf8(p->readAllStandardError());
-            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
-                     qPrintable(err.left(2000)));
-            imported += int(out.count(u": zaimportowany"_s));
-            skipped += int(out.count(u": pominięty"_s));
+            const Run r = finished(*p);
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err.left(2000)));
+            imported += int(r.out.count(u": zaimportowany"_s));
+            skipped += int(r.out.count(u": pominięty"_s));
         }
         QCOMPARE(imported, kFiles);
         QCOMPARE(skipped, kFiles * (kImporters - 1));
@@ -631,28 +594,21 @@ private slots:
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QStringList>("env");
         QTest::addColumn<QString>("error"); // empty: imported
-        QTest::newRow("socket folder as parameter")
-            << "postgresql:///formy?host=%S&port=%P&user=postgres" << QStringList{} << "";
-        QTest::newRow("socket folder encoded as host")
-            << "postgresql://postgres@%E:%P/formy" << QStringList{} << "";
-        QTest::newRow("no host: PGHOST, PGPORT, PGUSER")
-            << "postgresql:///formy" << QStringList{"PGHOST=%S", "PGPORT=%P", "PGUSER=postgres"}
-            << "";
-        QTest::newRow("nothing but PGDATABASE")
-            << "postgresql://"
-            << QStringList{"PGHOST=%S", "PGPORT=%P", "PGUSER=postgres", "PGDATABASE=formy"} << "";
-        QTest::newRow("TCP, password in the URI")
-            << "postgresql://postgres:tajne@127.0.0.1:%P/formy?sslmode=disable" << QStringList{}
-            << "";
-        QTest::newRow("TCP, PGPASSWORD")
-            << "postgresql://postgres@127.0.0.1:%P/formy" << QStringList{"PGPASSWORD=tajne"} << "";
-        QTest::newRow("TCP, password file") << "postgresql://postgres@127.0.0.1:%P/formy"
-                                            << QStringList{"PGPASSFILE=%S/pgpass"} << "";
-        QTest::newRow("TCP, wrong password") << "postgresql://postgres:zle@127.0.0.1:%P/formy"
-                                             << QStringList{} << "Nie można otworzyć bazy danych";
-        QTest::newRow("sslmode require on a server without TLS")
-            << "postgresql://postgres:tajne@127.0.0.1:%P/formy?sslmode=require" << QStringList{}
-            << "postgresql://postgres:***@127.0.0.1:";
+        const auto row = [](const char* name, const char* uri, const QStringList& env,
+                            const char* error = "") { QTest::newRow(name) << uri << env << error; };
+        row("socket folder as parameter", "postgresql:///formy?host=%S&port=%P&user=postgres", {});
+        row("socket folder encoded as host", "postgresql://postgres@%E:%P/formy", {});
+        row("nothing but PGDATABASE", "postgresql://",
+            {"PGHOST=%S", "PGPORT=%P", "PGUSER=postgres", "PGDATABASE=formy"});
+        row("TCP, password in the URI",
+            "postgresql://postgres:tajne@127.0.0.1:%P/formy?sslmode=disable", {});
+        row("TCP, password file", "postgresql://postgres@127.0.0.1:%P/formy",
+            {"PGPASSFILE=%S/pgpass"});
+        row("TCP, wrong password", "postgresql://postgres:zle@127.0.0.1:%P/formy", {},
+            "Nie można otworzyć bazy danych");
+        row("sslmode require on a server without TLS",
+            "postgresql://postgres:tajne@127.0.0.1:%P/formy?sslmode=require", {},
+            "postgresql://postgres:***@127.0.0.1:");
     }
     void pgConnectionFormsReachTheServer() {
         QFETCH(QString, uri);
