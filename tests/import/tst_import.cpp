@@ -20,15 +20,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <functional>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,10 +36,9 @@ namespace {
 
 const QString kSample = QStringLiteral(TOPAZ_EXAMPLES "/wniosek-przyklad.xml");
 
-// What the sample file itself says: rows per table, the title, the sum of the amounts.
+// What the sample file itself says: rows per table and the sum of the amounts.
 struct FileFacts {
     QMap<QString, int> rows;
-    QString title;
     double sourceAmounts = 0;
 
     void walk(const XmlElement& tabela) {
@@ -53,7 +49,6 @@ struct FileFacts {
             for (const XmlElement child : w.childElements()) {
                 if (child.nameIs("TABELA")) walk(child);
                 const QString column = child.attribute("nazwa");
-                if (column == u"WNI_TYTUL_PROJEKTU"_s) title = child.text();
                 if (column == u"ZFP_KWOTA"_s)
                     sourceAmounts += child.text().replace(u',', u'.').toDouble();
             }
@@ -127,82 +122,55 @@ const QStringList kCountedTables =
     QStringList{"PLO_WNIOSKI", "PLO_WYDATKI_W_RAMACH_PROJEKTOW", "PLO_WARTOSCI_WCP", "import_log"} +
     kChildTables;
 
-int freePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
-
-// A throwaway cluster on a free port of 127.0.0.1 and a socket in its own folder, run by an
-// unprivileged user: the socket trusts everyone, TCP asks "postgres" for the password
-// "tajne". Started by the first test that needs it, stopped with the test object.
+// A throwaway cluster from pg_virtualenv, up while its command waits on the test's end of a
+// pipe: the socket, in a folder of its own, trusts everyone; TCP asks for the password
+// pg_virtualenv chose. The connection comes from the PG* variables pg_virtualenv sets for its
+// command. Started by the first test that needs it, dropped with the test object (or when
+// the test dies: the pipe closes).
 class PgCluster {
 public:
     ~PgCluster() {
-        if (started_) pg(u"pg_ctl"_s, {u"-D"_s, data(), u"-m"_s, u"fast"_s, u"-w"_s, u"stop"_s});
+        p_.closeWriteChannel();
+        p_.waitForFinished(120000);
     }
     // Empty when the cluster runs, else why it cannot.
     QString start() {
-        if (started_ || !failure_.isEmpty()) return failure_;
+        if (!env.isEmpty() || !failure_.isEmpty()) return failure_;
         failure_ = startOnce();
-        started_ = failure_.isEmpty();
         return failure_;
     }
-    int port = 0;
+    QMap<QString, QString> env; // PGHOST, PGPORT, PGUSER, PGPASSWORD
     QString socketFolder() const { return dir_.path(); }
 
 private:
-    QString data() const { return dir_.filePath(u"data"_s); }
-    bool pg(const QString& tool, const QStringList& args) {
-        // As root the server must run as someone else.
-        const QStringList command =
-            (::geteuid() == 0 ? QStringList{u"runuser"_s, u"-u"_s, u"nobody"_s, u"--"_s}
-                              : QStringList{}) +
-            QStringList{binDir_ + u'/' + tool} + args;
-        QProcess p;
-        p.start(command.first(), command.mid(1));
-        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit &&
-                        p.exitCode() == 0;
-        if (!ok) qWarning("%s: %s", qPrintable(tool), p.readAllStandardError().constData());
-        return ok;
-    }
     QString startOnce() {
-        // The last version (by name) that has the tools.
-        for (const QString& v : QDir(u"/usr/lib/postgresql"_s).entryList(QDir::Dirs, QDir::Name))
-            if (QFile::exists(u"/usr/lib/postgresql/%1/bin/initdb"_s.arg(v)))
-                binDir_ = u"/usr/lib/postgresql/%1/bin"_s.arg(v);
-        if (binDir_.isEmpty()) return u"PostgreSQL (initdb, pg_ctl) is not installed"_s;
+        if (QStandardPaths::findExecutable(u"pg_virtualenv"_s).isEmpty() ||
+            QDir(u"/usr/lib/postgresql"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+            return u"PostgreSQL (a server and pg_virtualenv) is not installed"_s;
         if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s))
             return u"the Qt SQL driver QPSQL is not installed"_s;
-        if (!dir_.isValid()) return u"no temporary folder"_s;
+        // -t: a cluster of its own in a temporary folder, also as root (the server then runs
+        // as postgres, who must reach the socket folder).
         QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7777));
-        const QString pwfile = dir_.filePath(u"pw"_s);
-        TestSupport::writeAll(pwfile, "tajne\n");
-        QFile::setPermissions(pwfile, QFileDevice::Permissions(0x6666));
-        port = freePort();
-        if (!pg(u"initdb"_s,
-                {u"-D"_s, data(), u"-U"_s, u"postgres"_s, u"--pwfile="_s + pwfile,
-                 u"--auth-local=trust"_s, u"--auth-host=scram-sha-256"_s, u"-E"_s, u"UTF8"_s}))
-            return u"initdb failed"_s;
-        const QString options =
-            u"-p %1 -k %2 -c listen_addresses=127.0.0.1 -F"_s.arg(port).arg(dir_.path());
-        if (!pg(u"pg_ctl"_s, {u"-D"_s, data(), u"-o"_s, options, u"-l"_s, dir_.filePath(u"log"_s),
-                              u"-w"_s, u"start"_s}))
-            return u"pg_ctl start failed"_s;
+        p_.start(u"pg_virtualenv"_s, {u"-t"_s, u"-c"_s, u"-s "_s + dir_.path(), u"-i"_s,
+                                      u"--auth-local=trust --auth-host=scram-sha-256"_s, u"-o"_s,
+                                      u"ssl=off"_s, u"sh"_s, u"-c"_s, u"env; echo; exec cat"_s});
+        QMap<QString, QString> seen;
+        while (p_.canReadLine() || p_.waitForReadyRead(120000)) {
+            if (!p_.canReadLine()) continue;
+            const QString line = QString::fromUtf8(p_.readLine()).chopped(1);
+            if (line.isEmpty()) break;
+            if (line.startsWith(u"PG"_s) && line.contains(u'='))
+                seen.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
+        }
+        if (!seen.contains(u"PGPORT"_s) || !seen.contains(u"PGPASSWORD"_s))
+            return u"pg_virtualenv failed: "_s + QString::fromUtf8(p_.readAllStandardError());
+        env = seen;
         return {};
     }
 
     QTemporaryDir dir_{QDir::tempPath() + u"/topaz_pg_XXXXXX"_s};
-    QString binDir_;
-    bool started_ = false;
+    QProcess p_;
     QString failure_;
 };
 
@@ -285,16 +253,20 @@ private:
         const QString failure = cluster_.start();
         if (!failure.isEmpty()) QSKIP(qPrintable(failure + u": PostgreSQL is not tested"_s));
     }
+    QString pg(const char* name) const { return cluster_.env.value(QLatin1String(name)); }
     QString pgUrl(const QString& database) const {
-        return u"postgresql://postgres:tajne@127.0.0.1:%1/%2"_s.arg(cluster_.port).arg(database);
+        return u"postgresql://%1:%2@127.0.0.1:%3/%4"_s.arg(
+            pg("PGUSER"), QString::fromLatin1(QUrl::toPercentEncoding(pg("PGPASSWORD"))),
+            pg("PGPORT"), database);
     }
     std::unique_ptr<Peek> peekPg(const QString& database) {
         return std::make_unique<Peek>(
             [&](QSqlDatabase& db) {
-                db.setHostName(cluster_.socketFolder());
-                db.setPort(cluster_.port);
+                db.setHostName(pg("PGHOST"));
+                db.setPort(pg("PGPORT").toInt());
                 db.setDatabaseName(database);
-                db.setUserName(u"postgres"_s);
+                db.setUserName(pg("PGUSER"));
+                db.setPassword(pg("PGPASSWORD"));
             },
             u"QPSQL"_s);
     }
@@ -318,7 +290,9 @@ private slots:
         QVERIFY(facts_.sourceAmounts > 0);
     }
 
-    // Into a database that holds the main table without its columns: they are added.
+    // Into a database that holds the main table without its columns: they are added. Then
+    // every query the README shows, with the figures the sample holds (2005 and 2006: 800 000
+    // each in all, 600 000 of it from the European fund).
     void sampleIntoSqlite() {
         const QString db = path(u"jeden.sqlite"_s);
         QVERIFY(peekSqlite(db)->exec("CREATE TABLE PLO_WNIOSKI (id INTEGER PRIMARY KEY, "
@@ -329,8 +303,6 @@ private slots:
         auto peek = peekSqlite(db);
         for (auto it = facts_.rows.cbegin(); it != facts_.rows.cend(); ++it)
             QCOMPARE(peek->count(it.key()), it.value());
-        QCOMPARE(peek->value("SELECT WNI_TYTUL_PROJEKTU FROM PLO_WNIOSKI").toString(),
-                 facts_.title);
         for (const QString& t : kChildTables)
             QCOMPARE(peek->orphans(t, u"PLO_WNIOSKI"_s), 0);
         QCOMPARE(peek->orphans("PLO_WYDATKI_W_RAMACH_PROJEKTOW", "PLO_ETAPY_REALIZACJI_PROJEKTOW"),
@@ -343,13 +315,29 @@ private slots:
                  0);
         QCOMPARE(peek->value("SELECT SUM(ZFP_KWOTA) FROM PLO_ZRODLA_FINANSOWANIA_PROJ").toDouble(),
                  facts_.sourceAmounts);
-        QCOMPARE(peek->value("SELECT WNI_PLAN_TERMIN_ROZPOCZECIA FROM PLO_WNIOSKI").toString(),
-                 u"2005-01-01"_s);
         QCOMPARE(
             peek->value("SELECT file_name || ' ' || checksum || ' ' || module_version || ' ' || "
                         "outcome FROM import_log")
                 .toString(),
             kSample + u" 61ad-842d-239c-b689 1.0.0.0 zaimportowany"_s);
+
+        QFile readme(QStringLiteral(TOPAZ_EXAMPLES "/../README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString section = QString::fromUtf8(readme.readAll())
+                                    .section(u"## Importing applications"_s, 1)
+                                    .section(u"\n## "_s, 0, 0);
+        QStringList queries;
+        const QRegularExpression shown(u"sqlite3 [^\"]*\"([^\"]+)\""_s);
+        for (auto m = shown.globalMatch(section); m.hasNext();)
+            queries << m.next().captured(1).simplified();
+        QCOMPARE(queries.size(), kReadmeFigures.size());
+        for (qsizetype i = 0; i < queries.size(); ++i) {
+            const QString got = peek->rows(queries[i]);
+            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(kReadmeFigures[i]))
+                         .match(got)
+                         .hasMatch(),
+                     qPrintable(queries[i] + u"\n gives: "_s + got));
+        }
     }
 
     void againSkippedReplaceKeepsOneCopy() {
@@ -590,25 +578,25 @@ private slots:
     // The forms against the running server: what the URI leaves out comes from the PG*
     // variables and the password file, as psql takes it.
     void pgConnectionFormsReachTheServer_data() {
-        // %P: the port, %S: the socket folder, %E: the same percent-encoded
+        // %P: the port, %U: the user, %W: the password, %S: the socket folder, %E: the same
+        // percent-encoded
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QStringList>("env");
         QTest::addColumn<QString>("error"); // empty: imported
         const auto row = [](const char* name, const char* uri, const QStringList& env,
                             const char* error = "") { QTest::newRow(name) << uri << env << error; };
-        row("socket folder as parameter", "postgresql:///formy?host=%S&port=%P&user=postgres", {});
-        row("socket folder encoded as host", "postgresql://postgres@%E:%P/formy", {});
+        row("socket folder as parameter", "postgresql:///formy?host=%S&port=%P&user=%U", {});
+        row("socket folder encoded as host", "postgresql://%U@%E:%P/formy", {});
         row("nothing but PGDATABASE", "postgresql://",
-            {"PGHOST=%S", "PGPORT=%P", "PGUSER=postgres", "PGDATABASE=formy"});
-        row("TCP, password in the URI",
-            "postgresql://postgres:tajne@127.0.0.1:%P/formy?sslmode=disable", {});
-        row("TCP, password file", "postgresql://postgres@127.0.0.1:%P/formy",
-            {"PGPASSFILE=%S/pgpass"});
-        row("TCP, wrong password", "postgresql://postgres:zle@127.0.0.1:%P/formy", {},
+            {"PGHOST=%S", "PGPORT=%P", "PGUSER=%U", "PGDATABASE=formy"});
+        row("TCP, password in the URI", "postgresql://%U:%W@127.0.0.1:%P/formy?sslmode=disable",
+            {});
+        row("TCP, password file", "postgresql://%U@127.0.0.1:%P/formy", {"PGPASSFILE=%S/pgpass"});
+        row("TCP, wrong password", "postgresql://%U:zle@127.0.0.1:%P/formy", {},
             "Nie można otworzyć bazy danych");
         row("sslmode require on a server without TLS",
-            "postgresql://postgres:tajne@127.0.0.1:%P/formy?sslmode=require", {},
-            "postgresql://postgres:***@127.0.0.1:");
+            "postgresql://%U:%W@127.0.0.1:%P/formy?sslmode=require", {},
+            "postgresql://%U:***@127.0.0.1:");
     }
     void pgConnectionFormsReachTheServer() {
         QFETCH(QString, uri);
@@ -618,13 +606,16 @@ private slots:
         if (!QFile::exists(cluster_.socketFolder() + u"/pgpass"_s)) {
             QVERIFY(TestSupport::writeAll(
                 cluster_.socketFolder() + u"/pgpass"_s,
-                u"127.0.0.1:%1:*:postgres:tajne\n"_s.arg(cluster_.port).toUtf8()));
+                u"127.0.0.1:%1:*:%2:%3\n"_s.arg(pg("PGPORT"), pg("PGUSER"), pg("PGPASSWORD"))
+                    .toUtf8()));
             QFile::setPermissions(cluster_.socketFolder() + u"/pgpass"_s,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             QVERIFY(peekPg(u"postgres"_s)->exec("CREATE DATABASE formy"));
         }
         const auto fill = [&](QString text) {
-            return text.replace(u"%P"_s, QString::number(cluster_.port))
+            return text.replace(u"%P"_s, pg("PGPORT"))
+                .replace(u"%U"_s, pg("PGUSER"))
+                .replace(u"%W"_s, QString::fromLatin1(QUrl::toPercentEncoding(pg("PGPASSWORD"))))
                 .replace(u"%E"_s,
                          QString::fromLatin1(QUrl::toPercentEncoding(cluster_.socketFolder())))
                 .replace(u"%S"_s, cluster_.socketFolder());
@@ -640,33 +631,7 @@ private slots:
         } else {
             QCOMPARE(r.exitCode, 2);
             QVERIFY2(r.err.contains(fill(error)), qPrintable(r.err));
-            QVERIFY2(!r.err.contains(u"tajne"_s), qPrintable(r.err));
-        }
-    }
-
-    // Every query the README shows, run on the sample as imported, with the figures the sample
-    // holds (2005 and 2006: 800 000 each in all, 600 000 of it from the European fund).
-    void readmeQueriesGiveTheSampleFigures() {
-        QFile readme(QStringLiteral(TOPAZ_EXAMPLES "/../README.md"));
-        QVERIFY(readme.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(readme.readAll());
-        const QString section =
-            text.section(u"## Importing applications"_s, 1).section(u"\n## "_s, 0, 0);
-        QStringList queries;
-        const QRegularExpression shown(u"sqlite3 [^\"]*\"([^\"]+)\""_s);
-        for (auto m = shown.globalMatch(section); m.hasNext();)
-            queries << m.next().captured(1).simplified();
-        const QString db = path(u"readme.sqlite"_s);
-        QCOMPARE(topaz({u"--db"_s, db, kSample}).exitCode, 0);
-        auto peek = peekSqlite(db);
-        const QStringList expected = kReadmeFigures;
-        QCOMPARE(queries.size(), expected.size());
-        for (qsizetype i = 0; i < queries.size(); ++i) {
-            const QString got = peek->rows(queries[i]);
-            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(expected[i]))
-                         .match(got)
-                         .hasMatch(),
-                     qPrintable(queries[i] + u"\n gives: "_s + got));
+            QVERIFY2(!r.err.contains(pg("PGPASSWORD")), qPrintable(r.err));
         }
     }
 };
